@@ -2,12 +2,14 @@
 
 #include "util/Eroare.h"
 #include "util/Mesaje.h"
+#include "util/Traduceri.h"
 
 TAplicatie::TAplicatie(int& argc, char** argv)
     : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Certaliv"));
     setApplicationDisplayName(QStringLiteral("Certaliv"));
     setApplicationVersion(QStringLiteral(CERTALIV_VERSIUNE));
+    IncarcaTraducerileQt(*this);
 }
 
 bool TAplicatie::notify(QObject* destinatar, QEvent* eveniment) {

@@ -4,6 +4,7 @@
 #include "app/cil/PluginuriCIL.h"
 #include "store/DM.h"
 #include "util/Eroare.h"
+#include "util/Semnale.h"
 
 #include <cstdio>
 
@@ -18,15 +19,21 @@ int main(int argc, char** argv) {
     }
 
     TAplicatie aplicatie(argc, argv);
+    // SIGTERM or Ctrl-C, also while a message of the start-up is shown, ends the program; the
+    // database closes on the way out.
+    OpresteLaSemnal();
     std::unique_ptr<TProgram> program;
     try {
         program = CreeazaProgramul();
     } catch (const TIesireProgram& iesire) {
-        return iesire.Cod();
+        return SemnalPrimit() ? CodIesireLaSemnal() : iesire.Cod();
     } catch (const std::exception& e) {
         AfiseazaEroare(e);
-        return 1;
+        return SemnalPrimit() ? CodIesireLaSemnal() : 1;
     }
+    if (SemnalPrimit())
+        return CodIesireLaSemnal();
     program->FereastraPrincipala->show();
-    return aplicatie.exec();
+    const int cod = aplicatie.exec();
+    return SemnalPrimit() ? CodIesireLaSemnal() : cod;
 }

@@ -3,8 +3,11 @@
 #include "util/Eroare.h"
 #include "util/Mesaje.h"
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -37,3 +40,28 @@ template <class F> QString MesajulErorii(F&& actiune) {
     }
     return {};
 }
+
+// Acts on the next modal window of type T once it is shown (its own loop runs).
+template <class T> void LaFereastra(std::function<void(T&)> actiune) {
+    auto* ceas = new QTimer(qApp);
+    ceas->setInterval(10);
+    QObject::connect(ceas, &QTimer::timeout, [ceas, actiune] {
+        if (auto* fereastra = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            ceas->stop();
+            ceas->deleteLater();
+            actiune(*fereastra);
+        }
+    });
+    ceas->start();
+}
+
+// The test being run, run again in a child process of this test program with every file it
+// writes limited to `octeti` bytes, as on a disk that fills up at that size: a write beyond it
+// gets "file too large" from the system. EsteCopil() tells the two runs apart; `mediu` adds
+// NAME=value pairs to the child's environment.
+struct TRezultatCopil {
+    int Cod = -1;
+    QString Iesire;
+};
+TRezultatCopil RuleazaInCopilCuDiscPlin(qint64 octeti, const QStringList& mediu = {});
+bool EsteCopil();
