@@ -6,6 +6,7 @@
 #include "store/Interogare.h"
 #include "util/Eroare.h"
 #include "util/Ferestre.h"
+#include "util/Mesaje.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -54,7 +55,7 @@ TAdaugaElev::TAdaugaElev(QWidget* parinte)
     Timer->setInterval(200);
 
     connect(BtnOk, &QPushButton::clicked, this, &TAdaugaElev::BtnOkClick);
-    connect(BtnRenunt, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnRenunt, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     connect(Ghiceste, &QCheckBox::clicked, this, &TAdaugaElev::GhicesteClick);
     connect(Timer, &QTimer::timeout, this, &TAdaugaElev::TimerTimer);
 
@@ -64,11 +65,34 @@ TAdaugaElev::TAdaugaElev(QWidget* parinte)
 
 void TAdaugaElev::ElevNou() {
     Editor->Construieste(-1, -1, Elevi);
+    stareIncarcata_ = Editor->Stare();
 }
 
 void TAdaugaElev::EditeazaElev(int id) {
     IdElev = id;
     Editor->Construieste(id, -1, Elevi);
+    stareIncarcata_ = Editor->Stare();
+}
+
+bool TAdaugaElev::AreModificari() const {
+    return Editor->Stare() != stareIncarcata_;
+}
+
+void TAdaugaElev::reject() {
+    if (AreModificari()) {
+        switch (IntreabaDaNuRenunt(this, QStringLiteral("Ati modificat datele elevului. Salvati "
+                                                        "modificarile?"))) {
+        case QMessageBox::Yes:
+            // Saved and closed, or left open with the reason when the save cannot be made.
+            BtnOkClick();
+            return;
+        case QMessageBox::No:
+            break;
+        default:
+            return;
+        }
+    }
+    QDialog::reject();
 }
 
 void TAdaugaElev::showEvent(QShowEvent* e) {
