@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -216,12 +217,21 @@ TEST_F(CertalivPdf, NuScriePesteFisiereleProgramuluiSauAltceva) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("note ale secretarei\n"));
 
+    // A new PDF gets the permissions of any new file; a replaced one keeps its own.
     const QString vechi = altundeva.filePath(QStringLiteral("vechi.pdf"));
     ASSERT_EQ(Ruleaza({QStringLiteral("--cnp"), QStringLiteral("1940512123456"), vechi}).cod, 0);
     ASSERT_EQ(Pagini(vechi), 1);
+    const mode_t masca = ::umask(0);
+    ::umask(masca);
+    struct stat stare {};
+    ASSERT_EQ(::stat(QFile::encodeName(vechi).constData(), &stare), 0);
+    EXPECT_EQ(stare.st_mode & 0777, 0666 & ~masca);
+    ASSERT_EQ(::chmod(QFile::encodeName(vechi).constData(), 0640), 0);
     const Rezultat inlocuit = Ruleaza({vechi});
     EXPECT_EQ(inlocuit.cod, 0) << inlocuit.eroare;
     EXPECT_EQ(Pagini(vechi), 3);
+    ASSERT_EQ(::stat(QFile::encodeName(vechi).constData(), &stare), 0);
+    EXPECT_EQ(stare.st_mode & 0777, 0640u);
 }
 
 // Margins that would put the text off the sheet, or are no number at all, are refused with the

@@ -89,7 +89,7 @@ TEST(EditoareCamp, EditorulDeBazaRefuzaSalvarea) {
     EXPECT_FALSE(editor.PotSalva());
     EXPECT_EQ(mesaje.Texte,
               QStringList{QStringLiteral(
-                  "Functioa \"PotSalva\" nu este implementata pentru TEditorGeneric")});
+                  "Functia \"PotSalva\" nu este implementata pentru TEditorGeneric")});
 }
 
 TEST(EditoareCamp, UnEditorPentruFiecareTipDeDate) {

@@ -5,6 +5,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -45,7 +46,17 @@ std::error_code PuneInLoc(const QString& nou, const QString& tinta) {
     const int fd = ::open(QFile::encodeName(nou).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return {errno, std::generic_category()};
-    if (::fsync(fd) != 0)
+    // A private temporary file takes the old file's permissions, or those of any new file.
+    struct stat vechi {};
+    mode_t drepturi = 0;
+    if (::stat(QFile::encodeName(tinta).constData(), &vechi) == 0) {
+        drepturi = vechi.st_mode & 07777;
+    } else {
+        const mode_t masca = ::umask(0);
+        ::umask(masca);
+        drepturi = 0666 & ~masca;
+    }
+    if (::fchmod(fd, drepturi) != 0 || ::fsync(fd) != 0)
         cod = {errno, std::generic_category()};
     ::close(fd);
     if (cod)

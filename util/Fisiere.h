@@ -9,5 +9,6 @@
 std::error_code IncercaScrierea(const QString& dosar, qint64 octeti);
 
 // Puts the file `nou` in place of `tinta` in one step, after its contents reached the disk: a
-// reader sees the old file or the new one, never a part. Both in the same folder.
+// reader sees the old file or the new one, never a part. Both in the same folder; `nou` takes
+// the permissions `tinta` had, or those of a new file.
 std::error_code PuneInLoc(const QString& nou, const QString& tinta);
