@@ -49,7 +49,7 @@ public:
 
     static QFont FontMostra(const QString& fata) {
         QFont font(fata);
-        font.setPixelSize(15);
+        font.setPixelSize(13);
         return font;
     }
 
