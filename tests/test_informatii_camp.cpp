@@ -1,6 +1,6 @@
 #include "Ajutor.h"
+#include "AjutorFerestre.h"
 #include "DateCertificat.h"
-#include "FereastraCamp.h"
 #include "MasuraPdf.h"
 #include "ProgramTemporar.h"
 #include "app/ButonFormular.h"
@@ -8,6 +8,7 @@
 #include "app/cil/PrintCertificatForm.h"
 #include "entry/EditoareCamp.h"
 #include "layout/CarligeInformatiiCamp.h"
+#include "layout/EditorTextFormular.h"
 #include "layout/FormularDePrintat.h"
 #include "layout/FormularTextArea.h"
 
@@ -89,7 +90,7 @@ TEST_F(InformatiiCamp, UnCodSeExplicaFaraEditor) {
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.camp);
         bool deschisa = false;
-        LaFereastraCamp([&](TEditorTextFormular& f) {
+        LaFereastra<TEditorTextFormular>([&](TEditorTextFormular& f) {
             deschisa = true;
             EXPECT_EQ(f.MemoSursa->toPlainText(),
                       Explicatie(QStringLiteral("SCOALA"), QString::fromLatin1(caz.eticheta),
@@ -112,7 +113,7 @@ TEST_F(InformatiiCamp, UnCodSeExplicaFaraEditor) {
 // A field that follows its link shows and edits the field the value comes from.
 TEST_F(InformatiiCamp, LegaturaDAEditeazaCampulSursa) {
     MesajeInregistrate raspunsuri(QMessageBox::Yes);
-    LaFereastraCamp([&](TEditorTextFormular& f) {
+    LaFereastra<TEditorTextFormular>([&](TEditorTextFormular& f) {
         EXPECT_EQ(f.MemoSursa->toPlainText(),
                   Explicatie(QStringLiteral("ELEVI"), QStringLiteral("Codul numeric personal"),
                              QStringLiteral("Elev")));
@@ -163,7 +164,7 @@ TEST_F(InformatiiCamp, CampulScoliiCereExactOScoala) {
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.descriere);
         Arata(caz.elev);
-        LaFereastraCamp([&](TEditorTextFormular& f) {
+        LaFereastra<TEditorTextFormular>([&](TEditorTextFormular& f) {
             EXPECT_EQ(f.MemoSursa->toPlainText(),
                       Explicatie(QStringLiteral("SCOALA"), QStringLiteral("Denumire (linia 1)"),
                                  QStringLiteral("Unitatea de invatamant")));
@@ -184,7 +185,7 @@ TEST_F(InformatiiCamp, CampulScoliiCereExactOScoala) {
 // "Ok" stores the value for the school and the link choice, and the page shows them.
 TEST_F(InformatiiCamp, OkStocheazaValoareaSiAsocierea) {
     const QString nou = QStringLiteral("Colegiul Naţional");
-    LaFereastraCamp([&](TEditorTextFormular& f) {
+    LaFereastra<TEditorTextFormular>([&](TEditorTextFormular& f) {
         auto* editor = dynamic_cast<TEditorCampText*>(f.Editor());
         ASSERT_NE(editor, nullptr);
         editor->SeteazaTextControl(nou);
@@ -199,7 +200,7 @@ TEST_F(InformatiiCamp, OkStocheazaValoareaSiAsocierea) {
     EXPECT_EQ(Zona(QStringLiteral("A_UNITATEA_L1"))->Text(), nou);
 
     // The link switched off: the field has no value of its own yet.
-    LaFereastraCamp([&](TEditorTextFormular& f) {
+    LaFereastra<TEditorTextFormular>([&](TEditorTextFormular& f) {
         EXPECT_TRUE(f.CheckAsociere->isChecked());
         f.CheckAsociere->setChecked(false);
         f.ButonOk->click();
@@ -210,7 +211,7 @@ TEST_F(InformatiiCamp, OkStocheazaValoareaSiAsocierea) {
     EXPECT_EQ(Zona(QStringLiteral("A_UNITATEA_L1"))->Text(), QString());
 
     // "Renunt" stores nothing.
-    LaFereastraCamp([&](TEditorTextFormular& f) {
+    LaFereastra<TEditorTextFormular>([&](TEditorTextFormular& f) {
         EXPECT_FALSE(f.CheckAsociere->isChecked());
         f.CheckAsociere->setChecked(true);
         f.ButonRenunt->click();
@@ -227,7 +228,7 @@ TEST_F(InformatiiCamp, CiclulDeLegaturiSeOpreste) {
                   QStringLiteral("UPDATE PROFIL_DIPLOMA SET SIMILAR_CU = "
                                  "'CertificatAbsolvireCicluInfLiceu.FATA.A_NUME' WHERE COD_CAMP = "
                                  "'C_NUME_L2'")});
-    LaFereastraCamp([&](TEditorTextFormular& f) {
+    LaFereastra<TEditorTextFormular>([&](TEditorTextFormular& f) {
         EXPECT_EQ(f.MemoSursa->toPlainText(),
                   Explicatie(QStringLiteral("ELEVI"),
                              QStringLiteral("Numele elevului (o singura linie)"),
@@ -246,7 +247,7 @@ TEST_F(InformatiiCamp, CampulNecunoscutNuAreExplicatie) {
     TFormularTextArea* zona = Zona(QStringLiteral("A_NUME"));
     zona->SeteazaDenumire1(Formular + QStringLiteral(".FATA.LIPSA"));
     zona->SeteazaSursaText({QStringLiteral("Din macheta")});
-    LaFereastraCamp([&](TEditorTextFormular& f) {
+    LaFereastra<TEditorTextFormular>([&](TEditorTextFormular& f) {
         EXPECT_EQ(f.MemoSursa->toPlainText(), QStringLiteral("Din macheta"));
         EXPECT_EQ(f.Editor(), nullptr);
         EXPECT_TRUE(f.CheckAsociere->isHidden());
@@ -265,7 +266,7 @@ TEST_F(InformatiiCamp, DeplasareaSeVedePeHartie) {
 
     TFormularTextArea* zona = Zona(QStringLiteral("C_NUME_L1"));
     ASSERT_EQ(zona->objectName(), QStringLiteral("FormularTextArea1"));
-    LaFereastraCamp([&](TEditorTextFormular& f) {
+    LaFereastra<TEditorTextFormular>([&](TEditorTextFormular& f) {
         f.GrupOrizontal->button(2)->setChecked(true);
         f.ButonOk->click();
     });

@@ -1,5 +1,5 @@
 #include "Ajutor.h"
-#include "FereastraCamp.h"
+#include "AjutorFerestre.h"
 #include "layout/CarligeInformatiiCamp.h"
 #include "layout/EditorTextFormular.h"
 #include "layout/FormularDePrintat.h"
@@ -260,7 +260,7 @@ TEST_F(Particularizari, FisierulStricatSeAnuntaODataSiNuSeScrie) {
 
     QStringList anuntate;
     for (int clic = 0; clic < 3; ++clic) {
-        LaFereastraCamp([&](TEditorTextFormular& f) {
+        LaFereastra<TEditorTextFormular>([&](TEditorTextFormular& f) {
             f.GrupAliniere->button(3)->setChecked(true);
             (clic == 1 ? f.ButonRenunt : f.ButonOk)->click();
         });
@@ -289,7 +289,7 @@ TEST_F(Particularizari, ScriereaEsuataVineDupaFereastra) {
     EXPECT_EQ(direct.Count(), 1);
 
     bool deschisa = false;
-    LaFereastraCamp([&](TEditorTextFormular& f) {
+    LaFereastra<TEditorTextFormular>([&](TEditorTextFormular& f) {
         deschisa = true;
         f.GrupOrizontal->button(2)->setChecked(true);
         f.ButonOk->click();
@@ -312,7 +312,7 @@ TEST_F(Particularizari, PrimulClicCreeazaSiScrieChiarLaRenunt) {
     };
     fereastra.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fereastra));
-    LaFereastraCamp([&](TEditorTextFormular& f) {
+    LaFereastra<TEditorTextFormular>([&](TEditorTextFormular& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Informatii camp"));
         EXPECT_EQ(f.size(), QSize(597, 375));
         EXPECT_EQ(f.parent(), zona);
@@ -343,7 +343,7 @@ TEST_F(Particularizari, FereastraArataSiPastreazaParticularizarea) {
                                      1,
                                      2,
                                      QStringLiteral("Liberation Serif")};
-    LaFereastraCamp([&](TEditorTextFormular& f) {
+    LaFereastra<TEditorTextFormular>([&](TEditorTextFormular& f) {
         EXPECT_EQ(f.MemoSursa->toPlainText(), QStringLiteral("Numele elevului\nlinia 1"));
         EXPECT_EQ(f.ComboItalic->currentText(), QStringLiteral("Italic"));
         EXPECT_EQ(f.ComboBold->currentText(), QStringLiteral("non-Bold"));
@@ -398,7 +398,7 @@ TEST_F(Particularizari, TextulRedefinitNuSchimbaOCifra) {
     TFormularTextArea* cifra =
         ZonaNoua(QStringLiteral("FormularTextArea2"), QStringLiteral("7"), 15);
     for (TFormularTextArea* z : {zona, cifra}) {
-        LaFereastraCamp([](TEditorTextFormular& f) {
+        LaFereastra<TEditorTextFormular>([](TEditorTextFormular& f) {
             f.EditTextRedefinit->setText(QStringLiteral("X"));
             f.ButonOk->click();
         });
@@ -423,7 +423,7 @@ TEST_F(Particularizari, EditorulAtasatEsteIntrebatLaOk) {
         EXPECT_EQ(f.Editor(), editor);
         ++salvari;
     };
-    LaFereastraCamp([&](TEditorTextFormular& f) {
+    LaFereastra<TEditorTextFormular>([&](TEditorTextFormular& f) {
         f.activateWindow();
         EXPECT_EQ(pregatiri, 0);
         EXPECT_TRUE(QTest::qWaitFor([&] { return pregatiri == 1; }, 2000));
