@@ -48,21 +48,23 @@ protected:
         CompleteazaDocument(&fereastra, elev);
     }
 
-    // The first area that shows the field.
-    TFormularTextArea* Zona(const QString& camp) const {
+    // The areas that show the field, in page order.
+    QList<TFormularTextArea*> Zone(const QString& camp) const {
+        QList<TFormularTextArea*> zone;
         for (TFormularTextArea* zona : fereastra.FormularDePrintat1->TextAreas())
             if (zona->Denumire1() == Formular + QStringLiteral(".FATA.") + camp)
-                return zona;
-        ADD_FAILURE() << "nici o zona pentru " << camp;
-        return nullptr;
+                zone << zona;
+        return zone;
     }
-
-    // The texts of every area of the field, joined.
+    TFormularTextArea* Zona(const QString& camp) const {
+        const QList<TFormularTextArea*> zone = Zone(camp);
+        EXPECT_FALSE(zone.isEmpty()) << "nici o zona pentru " << camp;
+        return zone.value(0);
+    }
     QString TextZone(const QString& camp) const {
         QString text;
-        for (TFormularTextArea* zona : fereastra.FormularDePrintat1->TextAreas())
-            if (zona->Denumire1() == Formular + QStringLiteral(".FATA.") + camp)
-                text += zona->Text();
+        for (const TFormularTextArea* zona : Zone(camp))
+            text += zona->Text();
         return text;
     }
 
