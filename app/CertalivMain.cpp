@@ -1,8 +1,10 @@
 #include "app/CertalivMain.h"
 
+#include "app/ButonFormular.h"
 #include "app/ListaElevi.h"
 #include "entry/ListaGenerica.h"
 #include "print/PrintWiz.h"
+#include "settings/ConfigurareDiploma.h"
 #include "settings/EditorConfigGlobal.h"
 #include "util/Ferestre.h"
 
@@ -26,8 +28,10 @@ TCertalivMain::TCertalivMain(QWidget* parent)
     Desprenoi1 = ajutor->addAction(QStringLiteral("Despre noi"));
 
     // Commands whose windows are not part of this version stay visible but disabled.
-    for (QAction* comanda : {Configurarediploma1, ImportdinExcel1, Desprenoi1})
+    for (QAction* comanda : {ImportdinExcel1, Desprenoi1})
         comanda->setEnabled(false);
+    connect(Configurarediploma1, &QAction::triggered, this,
+            &TCertalivMain::Configurarediploma1Click);
     connect(Configurarescoala1, &QAction::triggered, this, &TCertalivMain::Configurarescoala1Click);
     connect(Configurarenota1, &QAction::triggered, this, &TCertalivMain::Configurarenota1Click);
     connect(Configurareimprimanta2, &QAction::triggered, this,
@@ -39,12 +43,21 @@ TCertalivMain::TCertalivMain(QWidget* parent)
     ListaElevi->IncarcaElevi();
 }
 
+void TCertalivMain::Configurarediploma1Click() {
+    TConfigurareDiploma fereastra(this);
+    fereastra.exec();
+    if (fereastra.Modificat)
+        ArataValorileNoi();
+}
+
 void TCertalivMain::Configurarescoala1Click() {
     TListaGenerica lista(this);
     lista.setWindowTitle(QStringLiteral("Configurare scoala"));
     lista.NumeTabel = QStringLiteral("SCOALA");
     lista.Reincarca();
     lista.exec();
+    if (lista.Modificat)
+        ArataValorileNoi();
 }
 
 void TCertalivMain::Configurarenota1Click() {
@@ -55,4 +68,10 @@ void TCertalivMain::Configurarenota1Click() {
 void TCertalivMain::Configurareimprimanta2Click() {
     TPrintWiz fereastra(this);
     fereastra.Executa();
+}
+
+void TCertalivMain::ArataValorileNoi() {
+    ListaElevi->IncarcaElevi();
+    for (TButonFormular* buton : ListaElevi->ButoaneDocumente)
+        buton->Reumple();
 }

@@ -24,20 +24,6 @@
 #include <QTreeView>
 
 namespace {
-// Acts on the next modal window of type T once it is shown.
-template <class T> void LaFereastra(std::function<void(T&)> actiune) {
-    auto* ceas = new QTimer(qApp);
-    ceas->setInterval(10);
-    QObject::connect(ceas, &QTimer::timeout, [ceas, actiune] {
-        if (auto* fereastra = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            ceas->stop();
-            ceas->deleteLater();
-            actiune(*fereastra);
-        }
-    });
-    ceas->start();
-}
-
 // Types each value into the editor of its field, as the secretary would.
 void Completeaza(TEditorGenericComplex& editor, const TValori& valori) {
     for (TEditorGeneric* camp : editor.Editoare) {
