@@ -1,17 +1,27 @@
 #include "Ajutor.h"
+#include "AjutorFerestre.h"
+#include "DateCertificat.h"
+#include "MasuraPdf.h"
 #include "app/Aplicatie.h"
+#include "app/ButonFormular.h"
 #include "app/CertalivMain.h"
+#include "app/ListaElevi.h"
 #include "app/Pornire.h"
 #include "app/cil/PluginuriCIL.h"
+#include "app/cil/PrintCertificatForm.h"
+#include "entry/AdaugaElev.h"
+#include "profile/Registru.h"
 #include "settings/InfoGlobal.h"
 #include "settings/RegistruUtilizator.h"
 #include "store/DM.h"
 #include "util/DosarProgram.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 namespace {
 // A program folder holding what the program ships beside itself, in which the data module makes
@@ -19,12 +29,13 @@ namespace {
 class DosarProgramTemporar {
 public:
     DosarProgramTemporar() {
-        for (const char* fisier : {"BLANK.FDB", "CIL2009.binprof"})
+        for (const char* fisier : {"BLANK.FDB", "CIL2009.binprof", "CIL.bin"})
             EXPECT_TRUE(QFile::copy(QStringLiteral(CERTALIV_DIR_PROGRAM "/") + fisier,
                                     dosar_.filePath(QString::fromLatin1(fisier))));
         SeteazaDosarProgram(dosar_.path());
         SeteazaFisierRegistru(dosar_.filePath(QStringLiteral("registru.reg")));
     }
+    QString Cale(const QString& nume) const { return dosar_.filePath(nume); }
     ~DosarProgramTemporar() {
         SeteazaDosarProgram(QString());
         SeteazaFisierRegistru(QString());
@@ -34,9 +45,15 @@ private:
     QTemporaryDir dosar_;
 };
 
+// Each case runs in its own process under ctest, and all of them in one when run by hand.
+void InregistreazaOData() {
+    if (!ClasaProfil())
+        InregistreazaPluginuriCIL();
+}
+
 TEST(Pornire, FereastraPrincipala) {
     DosarProgramTemporar dosar;
-    InregistreazaPluginuriCIL();
+    InregistreazaOData();
     auto program = CreeazaProgramul();
     // The data module comes first and outlives the windows.
     ASSERT_TRUE(program->DM);
@@ -52,6 +69,51 @@ TEST(Pornire, FereastraPrincipala) {
     EXPECT_TRUE(program->FereastraPrincipala->Configurareimprimanta2->isEnabled());
     program->FereastraPrincipala->show();
     EXPECT_TRUE(program->FereastraPrincipala->close());
+}
+
+// A whole run as main() makes it, from a folder holding only what ships beside the program: a
+// student added through the editor, the certificate saved as a PDF from its window, the program
+// closed from its main window and everything it made freed.
+TEST(Pornire, ORulareIntreagaDeLaDosarGol) {
+    DosarProgramTemporar dosar;
+    InregistreazaOData();
+    MesajeInregistrate mesaje;
+    auto program = CreeazaProgramul();
+    TCertalivMain& principala = *program->FereastraPrincipala;
+    const QString pdf = dosar.Cale(QStringLiteral("certificat.pdf"));
+
+    QTimer::singleShot(0, &principala, [&] {
+        LaFereastra<TAdaugaElev>([](TAdaugaElev& fereastra) {
+            CompleteazaEditor(*fereastra.Editor, ElevComplet(QStringLiteral("1940512123452"),
+                                                             QStringLiteral("POPESCU")));
+            fereastra.BtnOkClick();
+        });
+        principala.ListaElevi->RzBitBtn1->click();
+        principala.ListaElevi->VT->setCurrentIndex(principala.ListaElevi->VT->model()->index(0, 0));
+        LaFereastra<TPrintCertificatCicluInferiorForm>([&](TPrintCertificatCicluInferiorForm& f) {
+            LaFereastra<QFileDialog>([&](QFileDialog& dialog) {
+                dialog.selectFile(pdf);
+                static_cast<QDialog&>(dialog).accept(); // protected in QFileDialog
+            });
+            f.ButonPdf->click();
+            f.reject();
+        });
+        principala.ListaElevi->ButoaneDocumente[0]->click();
+        principala.close();
+    });
+    // A step that went wrong leaves a modal window open: end the loop rather than hang.
+    QTimer::singleShot(120000, qApp, [] {
+        ADD_FAILURE() << "the run did not end";
+        QApplication::exit(2);
+    });
+    principala.show();
+    EXPECT_EQ(QApplication::exec(), 0) << mesaje.Texte.join(u'|');
+    program.reset();
+
+    const std::vector<TCuvantPdf> cuvinte = CuvintePdf(pdf);
+    EXPECT_TRUE(std::any_of(cuvinte.begin(), cuvinte.end(), [](const TCuvantPdf& c) {
+        return c.Text == u"POPESCU";
+    })) << mesaje.Texte.join(u'|');
 }
 
 // A widget whose click handler fails like any handler of the program may.
