@@ -83,17 +83,10 @@ TConfigurareDiploma::TConfigurareDiploma(QWidget* parinte)
     asezare->setContentsMargins(5, 5, 5, 5);
     asezare->setSpacing(0);
     model_ = new TModelLiniiProfil(this);
-    VT = new QTreeView;
-    VT->setModel(model_);
+    // The program's usual list, with three columns instead of one.
+    VT = CreeazaListaOColoana(model_);
     VT->setItemDelegate(new TDelegatCuLinii(VT));
-    VT->setRootIsDecorated(false);
-    VT->setUniformRowHeights(true);
     VT->setAllColumnsShowFocus(true);
-    VT->setSelectionBehavior(QAbstractItemView::SelectRows);
-    VT->setSelectionMode(QAbstractItemView::SingleSelection);
-    VT->header()->setSectionsMovable(true);
-    VT->header()->setStretchLastSection(false);
-    VT->header()->setSectionResizeMode(QHeaderView::Interactive);
     for (const auto& [coloana, latime] : {std::pair{0, 256}, {1, 128}, {2, 128}})
         VT->header()->resizeSection(coloana, latime);
     asezare->addWidget(VT, 1);
