@@ -1,12 +1,15 @@
 #include "app/CertalivMain.h"
 
+#include "app/Despre.h"
 #include "app/ListaElevi.h"
+#include "controls/AboutSplash.h"
 #include "entry/ListaGenerica.h"
 #include "print/PrintWiz.h"
 #include "settings/EditorConfigGlobal.h"
 #include "util/Ferestre.h"
 
 #include <QMenuBar>
+#include <QScopeGuard>
 
 TCertalivMain::TCertalivMain(QWidget* parent)
     : QMainWindow(parent) {
@@ -26,12 +29,13 @@ TCertalivMain::TCertalivMain(QWidget* parent)
     Desprenoi1 = ajutor->addAction(QStringLiteral("Despre noi"));
 
     // Commands whose windows are not part of this version stay visible but disabled.
-    for (QAction* comanda : {Configurarediploma1, ImportdinExcel1, Desprenoi1})
+    for (QAction* comanda : {Configurarediploma1, ImportdinExcel1})
         comanda->setEnabled(false);
     connect(Configurarescoala1, &QAction::triggered, this, &TCertalivMain::Configurarescoala1Click);
     connect(Configurarenota1, &QAction::triggered, this, &TCertalivMain::Configurarenota1Click);
     connect(Configurareimprimanta2, &QAction::triggered, this,
             &TCertalivMain::Configurareimprimanta2Click);
+    connect(Desprenoi1, &QAction::triggered, this, &TCertalivMain::Desprenoi1Click);
 
     UmpleEcranul(this);
     ListaElevi = new TListaElevi(this);
@@ -55,4 +59,12 @@ void TCertalivMain::Configurarenota1Click() {
 void TCertalivMain::Configurareimprimanta2Click() {
     TPrintWiz fereastra(this);
     fereastra.Executa();
+}
+
+void TCertalivMain::Desprenoi1Click() {
+    hide();
+    // The main window comes back however the about window ends.
+    const auto revine = qScopeGuard([this] { show(); });
+    TAboutSplash despre(ComponenteLibere());
+    despre.ShowModal();
 }

@@ -22,4 +22,5 @@ public:
     void Configurarescoala1Click();
     void Configurarenota1Click();
     void Configurareimprimanta2Click();
+    void Desprenoi1Click();
 };
