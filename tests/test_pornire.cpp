@@ -1,11 +1,18 @@
 #include "Ajutor.h"
+#include "AjutorFerestre.h"
+#include "DateCertificat.h"
+#include "MasuraPdf.h"
 #include "app/Aplicatie.h"
+#include "app/ButonFormular.h"
 #include "app/CertalivMain.h"
+#include "app/ListaElevi.h"
 #include "app/Pornire.h"
 #include "app/cil/PluginuriCIL.h"
+#include "app/cil/PrintCertificatForm.h"
 #include "app/cil/SplashCIL.h"
 #include "controls/AboutSplash.h"
 #include "controls/ErImage.h"
+#include "entry/AdaugaElev.h"
 #include "profile/Registru.h"
 #include "settings/InfoGlobal.h"
 #include "settings/RegistruUtilizator.h"
@@ -14,11 +21,13 @@
 #include "util/Versiune.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 namespace {
 // A program folder holding what the program ships beside itself, in which the data module makes
@@ -26,12 +35,13 @@ namespace {
 class DosarProgramTemporar {
 public:
     DosarProgramTemporar() {
-        for (const char* fisier : {"BLANK.FDB", "CIL2009.binprof", "CIL.re", "Comun.re"})
+        for (const char* fisier : {"BLANK.FDB", "CIL2009.binprof", "CIL.bin", "CIL.re", "Comun.re"})
             EXPECT_TRUE(QFile::copy(QStringLiteral(CERTALIV_DIR_PROGRAM "/") + fisier,
                                     dosar_.filePath(QString::fromLatin1(fisier))));
         SeteazaDosarProgram(dosar_.path());
         SeteazaFisierRegistru(dosar_.filePath(QStringLiteral("registru.reg")));
     }
+    QString Cale(const QString& nume) const { return dosar_.filePath(nume); }
     ~DosarProgramTemporar() {
         SeteazaDosarProgram(QString());
         SeteazaFisierRegistru(QString());
@@ -41,9 +51,15 @@ private:
     QTemporaryDir dosar_;
 };
 
+// Each case runs in its own process under ctest, and all of them in one when run by hand.
+void InregistreazaOData() {
+    if (!ClasaProfil())
+        InregistreazaPluginuriCIL();
+}
+
 TEST(Pornire, FereastraPrincipala) {
     DosarProgramTemporar dosar;
-    InregistreazaPluginuriCIL();
+    InregistreazaOData();
     auto program = CreeazaProgramul();
     // The data module comes first and outlives the windows.
     ASSERT_TRUE(program->DM);
@@ -96,10 +112,8 @@ TEST(Pornire, SplashulSeInchideLaPrimaBataieACeasului) {
 
 TEST(Pornire, DespreNoiAscundeFereastraPrincipalaCatTimpArataDespre) {
     DosarProgramTemporar dosar;
+    InregistreazaOData();
     MesajeInregistrate mesaje;
-    // Registration is once per process, whichever test comes first.
-    if (!ClasaProfil())
-        InregistreazaPluginuriCIL();
     auto program = CreeazaProgramul();
     TCertalivMain& principala = *program->FereastraPrincipala;
     principala.show();
@@ -124,6 +138,51 @@ TEST(Pornire, DespreNoiAscundeFereastraPrincipalaCatTimpArataDespre) {
           "FreeXL", "Mozilla Public License 1.1", "SIL Open Font License 1.1"})
         EXPECT_TRUE(componente.contains(QLatin1String(parte))) << parte;
     EXPECT_TRUE(principala.close());
+}
+
+// A whole run as main() makes it, from a folder holding only what ships beside the program: a
+// student added through the editor, the certificate saved as a PDF from its window, the program
+// closed from its main window and everything it made freed.
+TEST(Pornire, ORulareIntreagaDeLaDosarGol) {
+    DosarProgramTemporar dosar;
+    InregistreazaOData();
+    MesajeInregistrate mesaje;
+    auto program = CreeazaProgramul();
+    TCertalivMain& principala = *program->FereastraPrincipala;
+    const QString pdf = dosar.Cale(QStringLiteral("certificat.pdf"));
+
+    QTimer::singleShot(0, &principala, [&] {
+        LaFereastra<TAdaugaElev>([](TAdaugaElev& fereastra) {
+            CompleteazaEditor(*fereastra.Editor, ElevComplet(QStringLiteral("1940512123452"),
+                                                             QStringLiteral("POPESCU")));
+            fereastra.BtnOkClick();
+        });
+        principala.ListaElevi->RzBitBtn1->click();
+        principala.ListaElevi->VT->setCurrentIndex(principala.ListaElevi->VT->model()->index(0, 0));
+        LaFereastra<TPrintCertificatCicluInferiorForm>([&](TPrintCertificatCicluInferiorForm& f) {
+            LaFereastra<QFileDialog>([&](QFileDialog& dialog) {
+                dialog.selectFile(pdf);
+                static_cast<QDialog&>(dialog).accept(); // protected in QFileDialog
+            });
+            f.ButonPdf->click();
+            f.reject();
+        });
+        principala.ListaElevi->ButoaneDocumente[0]->click();
+        principala.close();
+    });
+    // A step that went wrong leaves a modal window open: end the loop rather than hang.
+    QTimer::singleShot(120000, qApp, [] {
+        ADD_FAILURE() << "the run did not end";
+        QApplication::exit(2);
+    });
+    principala.show();
+    EXPECT_EQ(QApplication::exec(), 0) << mesaje.Texte.join(u'|');
+    program.reset();
+
+    const std::vector<TCuvantPdf> cuvinte = CuvintePdf(pdf);
+    EXPECT_TRUE(std::any_of(cuvinte.begin(), cuvinte.end(), [](const TCuvantPdf& c) {
+        return c.Text == u"POPESCU";
+    })) << mesaje.Texte.join(u'|');
 }
 
 // A widget whose click handler fails like any handler of the program may.
