@@ -1,7 +1,6 @@
 #include "controls/AboutSplash.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -14,25 +13,16 @@ TAboutSplash::TAboutSplash(const QString& componente, QWidget* parinte)
     // The places drawn for them in the picture (data/despre.svg).
     HidePanel_VerBox->setGeometry(470, 126, 122, 24);
 
-    HidePanel_Componente = new QFrame(this);
-    HidePanel_Componente->setObjectName(QStringLiteral("HidePanel_Componente"));
-    HidePanel_Componente->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    HidePanel_Componente->setGeometry(48, 210, 544, 178);
-    Componente = new QLabel(componente, HidePanel_Componente);
+    Componente = new QLabel(componente);
     Componente->setObjectName(QStringLiteral("Componente"));
     Componente->setTextFormat(Qt::RichText);
     Componente->setWordWrap(true);
     Componente->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Componente->setStyleSheet(QStringLiteral("color: #1c304a;"));
-    auto* asezare = new QHBoxLayout(HidePanel_Componente);
-    asezare->setContentsMargins(14, 10, 14, 10);
-    asezare->addWidget(Componente);
+    HidePanel_Componente = AdaugaPanou(QStringLiteral("HidePanel_Componente"),
+                                       QRect(48, 210, 544, 178), Componente, {14, 10, 14, 10});
 
-    HidePanel_Button = new QFrame(this);
-    HidePanel_Button->setObjectName(QStringLiteral("HidePanel_Button"));
-    HidePanel_Button->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    HidePanel_Button->setGeometry(492, 404, 100, 32);
-    Ok = new QPushButton(QStringLiteral("Ok"), HidePanel_Button);
+    Ok = new QPushButton(QStringLiteral("Ok"));
     Ok->setObjectName(QStringLiteral("Ok"));
     Ok->setCursor(Qt::PointingHandCursor);
     Ok->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -42,9 +32,8 @@ TAboutSplash::TAboutSplash(const QString& componente, QWidget* parinte)
                        "QPushButton:hover { background: #1c6470; }"
                        "QPushButton:pressed { background: #0e2a47; }"
                        "QPushButton:focus { border: 1px solid #e2bd5a; }"));
-    auto* asezareButon = new QHBoxLayout(HidePanel_Button);
-    asezareButon->setContentsMargins(0, 0, 0, 0);
-    asezareButon->addWidget(Ok);
+    HidePanel_Button =
+        AdaugaPanou(QStringLiteral("HidePanel_Button"), QRect(492, 404, 100, 32), Ok);
     connect(Ok, &QPushButton::clicked, this, [this] { SetModalResult(RezultatSplash::Ok); });
     Ok->setFocus();
 

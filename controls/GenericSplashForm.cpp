@@ -139,16 +139,23 @@ TGenericSplashForm::TGenericSplashForm(QString indicativ, QWidget* parinte)
     Image1->SetAutoSize(true);
     Image1->SetStretch(true);
 
-    HidePanel_VerBox = new QFrame(this);
-    HidePanel_VerBox->setObjectName(QStringLiteral("HidePanel_VerBox"));
-    HidePanel_VerBox->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    HidePanel_VerBox->setGeometry(8, 228, 160, 24);
-    RzLabel1 = new QLabel(HidePanel_VerBox);
+    RzLabel1 = new QLabel;
     RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
     RzLabel1->setAlignment(Qt::AlignCenter);
-    auto* asezare = new QHBoxLayout(HidePanel_VerBox);
-    asezare->setContentsMargins(0, 0, 0, 0);
-    asezare->addWidget(RzLabel1);
+    HidePanel_VerBox =
+        AdaugaPanou(QStringLiteral("HidePanel_VerBox"), QRect(8, 228, 160, 24), RzLabel1);
+}
+
+QFrame* TGenericSplashForm::AdaugaPanou(const QString& nume, const QRect& pozitie,
+                                        QWidget* continut, const QMargins& margini) {
+    auto* panou = new QFrame(this);
+    panou->setObjectName(nume);
+    panou->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panou->setGeometry(pozitie);
+    auto* asezare = new QHBoxLayout(panou);
+    asezare->setContentsMargins(margini);
+    asezare->addWidget(continut);
+    return panou;
 }
 
 TGenericSplashForm::~TGenericSplashForm() {

@@ -56,6 +56,10 @@ protected:
     void FormCreate();
     // A click (not a drag) on the picture or a label.
     virtual void ClicPeImagine() {}
+    // A raised panel at `pozitie` holding `continut` alone; named "HidePanel..." it blends into
+    // the picture.
+    QFrame* AdaugaPanou(const QString& nume, const QRect& pozitie, QWidget* continut,
+                        const QMargins& margini = {});
 
     void closeEvent(QCloseEvent* eveniment) override;
     bool eventFilter(QObject* obiect, QEvent* eveniment) override;

@@ -1,10 +1,10 @@
 #include "Ajutor.h"
+#include "AjutorImagini.h"
 #include "controls/ErImage.h"
 #include "controls/GenericSplashForm.h"
 #include "controls/ResursaExterna.h"
 #include "util/DosarProgram.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -13,13 +13,6 @@
 #include <QtEndian>
 
 namespace {
-QByteArray Codifica(const QImage& imagine, const char* format) {
-    QByteArray date;
-    QBuffer tampon(&date);
-    tampon.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(imagine.save(&tampon, format));
-    return date;
-}
 
 QImage Imagine(int latime, int inaltime, QImage::Format format = QImage::Format_ARGB32) {
     QImage imagine(latime, inaltime, format);
@@ -107,7 +100,7 @@ TEST(ResursaExterna, NumeleSePotrivescFaraLitereMariSiSpatii) {
 
 TEST(ResursaExterna, CautareaInDosarulProgramuluiSiInER) {
     DosarResurse dosar;
-    const QByteArray png = Codifica(Imagine(7, 5), "PNG");
+    const QByteArray png = CodificaImagine(Imagine(7, 5), "PNG");
     dosar.Scrie(QStringLiteral("CIL.re"), {{QStringLiteral("splash"), TipResursa::Png, png}});
     dosar.Scrie(QStringLiteral("ER/Comun.re"), {{QStringLiteral("About"), TipResursa::Png, png}});
 
@@ -193,10 +186,10 @@ TEST(ERImage, TipurileDeImagine) {
     QImage cuAlfa = Imagine(6, 4);
     cuAlfa.setPixelColor(0, 0, QColor(10, 20, 30, 40));
     dosar.Scrie(QStringLiteral("Poze.re"),
-                {{QStringLiteral("bmp"), TipResursa::Bmp, Codifica(Imagine(3, 2), "BMP")},
-                 {QStringLiteral("jpg"), TipResursa::Jpeg, Codifica(Imagine(4, 3), "JPEG")},
-                 {QStringLiteral("png"), TipResursa::Png, Codifica(cuAlfa, "PNG")},
-                 {QStringLiteral("gif"), 4, Codifica(Imagine(2, 2), "PNG")},
+                {{QStringLiteral("bmp"), TipResursa::Bmp, CodificaImagine(Imagine(3, 2), "BMP")},
+                 {QStringLiteral("jpg"), TipResursa::Jpeg, CodificaImagine(Imagine(4, 3), "JPEG")},
+                 {QStringLiteral("png"), TipResursa::Png, CodificaImagine(cuAlfa, "PNG")},
+                 {QStringLiteral("gif"), 4, CodificaImagine(Imagine(2, 2), "PNG")},
                  {QStringLiteral("stricat"), TipResursa::Png, "nu este PNG"}});
     TERImage imagine;
     EXPECT_EQ(imagine.size(), QSize(105, 105));

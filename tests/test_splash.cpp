@@ -1,4 +1,5 @@
 #include "Ajutor.h"
+#include "AjutorImagini.h"
 #include "controls/AboutSplash.h"
 #include "controls/ErImage.h"
 #include "controls/GenericSplashForm.h"
@@ -7,7 +8,6 @@
 #include "util/Versiune.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -30,29 +30,17 @@ QImage Poza() {
     return imagine;
 }
 
-QByteArray Codifica(const QImage& imagine, const char* format) {
-    QByteArray date;
-    QBuffer tampon(&date);
-    tampon.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(imagine.save(&tampon, format));
-    return date;
-}
-
-// A splash window on a picture of the temporary program folder, with one panel of its own.
+// A splash window on a picture of the temporary program folder, with a hide panel and a plain
+// panel of its own.
 class SplashDeTest : public TGenericSplashForm {
 public:
     explicit SplashDeTest(const QString& indicativ)
         : TGenericSplashForm(indicativ) {
         HidePanel_VerBox->setGeometry(12, 30, 40, 8);
-        HidePanel_Buton = new QFrame(this);
-        HidePanel_Buton->setObjectName(QStringLiteral("hidePANEL_Buton"));
-        HidePanel_Buton->setFrameStyle(QFrame::Panel | QFrame::Raised);
         // Partly over the transparent border.
-        HidePanel_Buton->setGeometry(60, 2, 18, 12);
-        AltPanou = new QFrame(this);
-        AltPanou->setObjectName(QStringLiteral("Panou"));
-        AltPanou->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        AltPanou->setGeometry(20, 20, 5, 5);
+        HidePanel_Buton =
+            AdaugaPanou(QStringLiteral("hidePANEL_Buton"), QRect(60, 2, 18, 12), new QWidget);
+        AltPanou = AdaugaPanou(QStringLiteral("Panou"), QRect(20, 20, 5, 5), new QWidget);
         FormCreate();
     }
     QFrame* HidePanel_Buton;
@@ -67,9 +55,10 @@ class Splash : public ::testing::Test {
 protected:
     Splash() {
         SeteazaDosarProgram(dosar_.path());
-        ScrieFisierResurse(dosar_.filePath(QStringLiteral("Test.re")),
-                           {{QStringLiteral("png"), TipResursa::Png, Codifica(Poza(), "PNG")},
-                            {QStringLiteral("jpg"), TipResursa::Jpeg, Codifica(Poza(), "JPEG")}});
+        ScrieFisierResurse(
+            dosar_.filePath(QStringLiteral("Test.re")),
+            {{QStringLiteral("png"), TipResursa::Png, CodificaImagine(Poza(), "PNG")},
+             {QStringLiteral("jpg"), TipResursa::Jpeg, CodificaImagine(Poza(), "JPEG")}});
     }
     ~Splash() override {
         SeteazaDosarProgram(QString());
@@ -202,6 +191,9 @@ TEST_F(Splash, DespreCuVersiuneComponenteSiOk) {
     EXPECT_TRUE(mesaje_.Texte.isEmpty()) << mesaje_.Texte.join(u'\n');
     EXPECT_EQ(despre.RzLabel1->text(), QStringLiteral("Ver ") + VersiuneProgram());
     EXPECT_EQ(despre.Componente->text(), QStringLiteral("<b>Qt</b>: GNU LGPL versiunea 3"));
+    // Laid out as shown.
+    despre.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QImage poza = despre.Image1->Imagine();
     for (const QWidget* control :
          std::initializer_list<const QWidget*>{despre.Ok, despre.RzLabel1, despre.Componente}) {
