@@ -18,7 +18,9 @@ TAboutSplash::TAboutSplash(const QString& componente, QWidget* parinte)
     Componente->setTextFormat(Qt::RichText);
     Componente->setWordWrap(true);
     Componente->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Componente->setStyleSheet(QStringLiteral("color: #1c304a;"));
+    QPalette paleta = Componente->palette();
+    paleta.setColor(QPalette::WindowText, QColor(0x1c, 0x30, 0x4a));
+    Componente->setPalette(paleta);
     HidePanel_Componente = AdaugaPanou(QStringLiteral("HidePanel_Componente"),
                                        QRect(48, 210, 544, 178), Componente, {14, 10, 14, 10});
 
@@ -26,14 +28,15 @@ TAboutSplash::TAboutSplash(const QString& componente, QWidget* parinte)
     Ok->setObjectName(QStringLiteral("Ok"));
     Ok->setCursor(Qt::PointingHandCursor);
     Ok->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    HidePanel_Button =
+        AdaugaPanou(QStringLiteral("HidePanel_Button"), QRect(492, 404, 100, 32), Ok);
+    // Styled once in its panel, so it keeps the window's face.
     Ok->setStyleSheet(
         QStringLiteral("QPushButton { background: #14445f; color: white; font-weight: bold;"
                        " border: 1px solid #0e2a47; border-radius: 6px; }"
                        "QPushButton:hover { background: #1c6470; }"
                        "QPushButton:pressed { background: #0e2a47; }"
                        "QPushButton:focus { border: 1px solid #e2bd5a; }"));
-    HidePanel_Button =
-        AdaugaPanou(QStringLiteral("HidePanel_Button"), QRect(492, 404, 100, 32), Ok);
     connect(Ok, &QPushButton::clicked, this, [this] { SetModalResult(RezultatSplash::Ok); });
     Ok->setFocus();
 
