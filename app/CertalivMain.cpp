@@ -1,7 +1,9 @@
 #include "app/CertalivMain.h"
 
 #include "app/ButonFormular.h"
+#include "app/Despre.h"
 #include "app/ListaElevi.h"
+#include "controls/AboutSplash.h"
 #include "entry/ListaGenerica.h"
 #include "print/PrintWiz.h"
 #include "settings/ConfigurareDiploma.h"
@@ -9,6 +11,7 @@
 #include "util/Ferestre.h"
 
 #include <QMenuBar>
+#include <QScopeGuard>
 
 TCertalivMain::TCertalivMain(QWidget* parent)
     : QMainWindow(parent) {
@@ -27,15 +30,15 @@ TCertalivMain::TCertalivMain(QWidget* parent)
     QMenu* ajutor = menuBar()->addMenu(QStringLiteral("Ajutor"));
     Desprenoi1 = ajutor->addAction(QStringLiteral("Despre noi"));
 
-    // Commands whose windows are not part of this version stay visible but disabled.
-    for (QAction* comanda : {ImportdinExcel1, Desprenoi1})
-        comanda->setEnabled(false);
+    // A command whose window is not part of this version stays visible but disabled.
+    ImportdinExcel1->setEnabled(false);
     connect(Configurarediploma1, &QAction::triggered, this,
             &TCertalivMain::Configurarediploma1Click);
     connect(Configurarescoala1, &QAction::triggered, this, &TCertalivMain::Configurarescoala1Click);
     connect(Configurarenota1, &QAction::triggered, this, &TCertalivMain::Configurarenota1Click);
     connect(Configurareimprimanta2, &QAction::triggered, this,
             &TCertalivMain::Configurareimprimanta2Click);
+    connect(Desprenoi1, &QAction::triggered, this, &TCertalivMain::Desprenoi1Click);
 
     UmpleEcranul(this);
     ListaElevi = new TListaElevi(this);
@@ -74,4 +77,12 @@ void TCertalivMain::ArataValorileNoi() {
     ListaElevi->IncarcaElevi();
     for (TButonFormular* buton : ListaElevi->ButoaneDocumente)
         buton->Reumple();
+}
+
+void TCertalivMain::Desprenoi1Click() {
+    hide();
+    // The main window comes back however the about window ends.
+    const auto revine = qScopeGuard([this] { show(); });
+    TAboutSplash despre(ComponenteLibere());
+    despre.ShowModal();
 }

@@ -26,4 +26,5 @@ public:
     // After the profile or the school changed: the student list and every kept print window
     // read their values again.
     void ArataValorileNoi();
+    void Desprenoi1Click();
 };
