@@ -162,11 +162,11 @@ void TQebVirtualGrid::DeseneazaDate(QPainter& p, int coloana, int rand, const QR
     p.fillRect(celula, Substituie(fundal));
 
     // Lines on the right and bottom edges, inside the cell.
-    p.setPen(CuloareSistem(fixa ? QPalette::WindowText : QPalette::Dark));
+    const QColor culoareLinie = CuloareSistem(fixa ? QPalette::WindowText : QPalette::Dark);
     if (fixa || !(optiuni_ & TQebGridOption::goNuAfisezLiniiVerticale))
-        p.drawLine(celula.right(), celula.top(), celula.right(), celula.bottom());
+        p.fillRect(celula.right(), celula.top(), 1, celula.height(), culoareLinie);
     if (!(optiuni_ & TQebGridOption::goNuAfisezLiniiOrizontale))
-        p.drawLine(celula.left(), celula.bottom(), celula.right(), celula.bottom());
+        p.fillRect(celula.left(), celula.bottom(), celula.width(), 1, culoareLinie);
     QRect zona = celula.adjusted(0, 0, -1, -1);
 
     if (imagini_ && !imagini_->Imagini.isEmpty()) {
@@ -204,8 +204,18 @@ void TQebVirtualGrid::DeseneazaDate(QPainter& p, int coloana, int rand, const QR
         p.restore();
         return;
     }
-    p.drawText(zona.adjusted(2, 0, -2, 0), int(aliniere) | Qt::AlignVCenter | Qt::TextSingleLine,
-               text);
+    // One line drawn at its baseline: much cheaper than laying the text out in a rectangle.
+    const QFontMetrics fm(font.Font);
+    int xPx = zona.left() + 2;
+    if (aliniere & (Qt::AlignRight | Qt::AlignHCenter)) {
+        const int latime = fm.horizontalAdvance(text);
+        xPx = aliniere & Qt::AlignRight ? zona.right() + 1 - 2 - latime
+                                        : zona.left() + (zona.width() - latime) / 2;
+    }
+    p.save();
+    p.setClipRect(zona, Qt::IntersectClip);
+    p.drawText(QPoint(xPx, zona.top() + (zona.height() - fm.height()) / 2 + fm.ascent()), text);
+    p.restore();
 }
 
 void TQebVirtualGrid::DeseneazaAntet(QPainter& p, int coloana, const QRect& celula) {
