@@ -2,6 +2,7 @@
 #include "controls/QebVirtualGrid.h"
 
 #include "util/Culori.h"
+#include "util/Eroare.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -186,10 +187,10 @@ void TQebVirtualGrid::DeseneazaDate(QPainter& p, int coloana, int rand, const QR
     QString text;
     try {
         text = TextCelula(coloana, rand);
-    } catch (const Eroare& e) {
-        text = e.Mesaj();
+    } catch (const std::exception& e) {
+        text = MesajExceptie(e);
         font.Color = Qt::red;
-        RaporteazaEroare(e.Mesaj());
+        RaporteazaEroare(text);
     }
     if (text.isEmpty())
         return;

@@ -229,6 +229,26 @@ TEST_F(QebGrilaVirtuala, LineStyleAndOverridesChooseTheLook) {
     EXPECT_EQ(Pixel(0, 2), CuloareSistem(QPalette::Highlight));
 }
 
+TEST_F(QebGrilaVirtuala, ImagesStandAtTheLeftAndPushTheText) {
+    Grila(2, 2);
+    TQebListaImagini imagini;
+    QPixmap rosu(8, 8);
+    rosu.fill(Qt::red);
+    imagini.Imagini << rosu;
+    grila->SetListaDeImagini(&imagini);
+    grila->Coloane().Items(0)->OnGetImageIndex = [](TQebVirtualGridLine* linie, int, int& index) {
+        index = Numar(linie) == 0 ? 0 : 5; // 5: no such image, none drawn
+    };
+    grila->OnGetImageIndex = [](TQebVirtualGridLine*, int, int& index) {
+        index = 0;
+    };
+    grila->MoveCurrent(1, 1, true, true);
+    const QPoint centru(2 + 4, 12);
+    EXPECT_EQ(Pixel(0, 1, centru), QColor(Qt::red));
+    EXPECT_NE(Pixel(0, 2, centru), QColor(Qt::red));
+    EXPECT_EQ(Pixel(1, 2, centru), QColor(Qt::red)); // the grid's event for the other column
+}
+
 TEST_F(QebGrilaVirtuala, MergedBlockIsCrossedInOneStep) {
     Grila(5, 4);
     int cereri = 0;
