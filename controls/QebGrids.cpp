@@ -16,7 +16,7 @@ Q_LOGGING_CATEGORY(urmaGrila, "certaliv.grila", QtWarningMsg)
 // The size tables of a grid stop here, as a list of the framework would.
 constexpr int maximTabel = 134217727;
 // How close to a border a press starts sizing.
-constexpr int prindereBordurapx = 3;
+constexpr int prindereBorduraPx = 3;
 constexpr int latimeMinimaPx = 2;
 
 [[noreturn]] void InvalidOp(const char* mesaj) {
@@ -622,7 +622,7 @@ TQebCustomGrid::TStareRedimensionare TQebCustomGrid::CalcSizingState(const QPoin
         int pozitie = pozitie0;
         for (int i = prima; i <= ultima; ++i) {
             pozitie += (this->*marime)(i);
-            if (std::abs(punctPe - pozitie) <= prindereBordurapx)
+            if (std::abs(punctPe - pozitie) <= prindereBorduraPx)
                 return std::pair{i, pozitie};
             pozitie += linie;
         }
