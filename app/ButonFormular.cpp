@@ -124,6 +124,11 @@ void CompleteazaZona(const TFormularDePrintat& pagina, TFormularTextArea& zona, 
 }
 } // namespace
 
+TVariabileFormular* VariabileFereastra(const QWidget& fereastra) {
+    const QList<TVariabileFormular*> variabile = fereastra.findChildren<TVariabileFormular*>();
+    return variabile.isEmpty() ? nullptr : variabile.last();
+}
+
 void CompleteazaDocument(QWidget* fereastra, int idElev) {
     TCitire citire(DM().Tr());
     for (TFormularDePrintat* pagina : fereastra->findChildren<TFormularDePrintat*>()) {
@@ -172,9 +177,9 @@ void TButonFormular::Click() {
         for (TFormularDePrintat* pagina : Fereastra->findChildren<TFormularDePrintat*>())
             pagina->SeteazaZoom(100);
     }
-    const QList<TVariabileFormular*> variabile = Fereastra->findChildren<TVariabileFormular*>();
-    TVariabileFormular* v =
-        variabile.isEmpty() ? new TVariabileFormular(Fereastra) : variabile.last();
+    TVariabileFormular* v = VariabileFereastra(*Fereastra);
+    if (!v)
+        v = new TVariabileFormular(Fereastra);
     v->IdElev = elev->IdElev;
     CompleteazaDocument(Fereastra, elev->IdElev);
     if (auto* dialog = qobject_cast<QDialog*>(Fereastra)) {
@@ -183,4 +188,10 @@ void TButonFormular::Click() {
         Fereastra->setWindowModality(Qt::ApplicationModal);
         Fereastra->show();
     }
+}
+
+void TButonFormular::Reumple() {
+    const TVariabileFormular* v = Fereastra ? VariabileFereastra(*Fereastra) : nullptr;
+    if (v && v->IdElev != -1)
+        CompleteazaDocument(Fereastra, v->IdElev);
 }

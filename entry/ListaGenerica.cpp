@@ -48,8 +48,8 @@ TListaGenerica::TListaGenerica(QWidget* parinte)
 }
 
 void TListaGenerica::Reincarca() {
-    model_->Seteaza({});
-    linii_.clear();
+    // Read aside first: a failed read leaves the list as it was.
+    std::vector<TLinieGenerica> linii;
     {
         TCitire citire(DM().Tr());
         const QString sablon = ListaCampuriTabel(NumeTabel);
@@ -59,8 +59,10 @@ void TListaGenerica::Reincarca() {
         while (inregistrari.Urmator())
             chei.push_back(inregistrari.Valoare(0).toInt());
         for (int id : chei)
-            linii_.push_back({id, DM().ParseExp(sablon, -1, id)});
+            linii.push_back({id, DM().ParseExp(sablon, -1, id)});
     }
+    model_->Seteaza({});
+    linii_ = std::move(linii);
     std::vector<const TLinieGenerica*> aratate;
     for (const TLinieGenerica& linie : linii_)
         aratate.push_back(&linie);
@@ -76,7 +78,7 @@ void TListaGenerica::AdaugaClick() {
     editor.NumeTabel = NumeTabel;
     editor.InregistrareNoua();
     if (editor.exec() == QDialog::Accepted)
-        Reincarca();
+        Modificata();
 }
 
 void TListaGenerica::ModificaClick() {
@@ -89,7 +91,7 @@ void TListaGenerica::ModificaClick() {
     editor.NumeTabel = NumeTabel;
     editor.EditeazaInregistrare(linie->IdInregistrare);
     if (editor.exec() == QDialog::Accepted)
-        Reincarca();
+        Modificata();
 }
 
 void TListaGenerica::StergeClick() {
@@ -107,6 +109,11 @@ void TListaGenerica::StergeClick() {
             .Executa();
         scriere.Confirma();
     }
+    Modificata();
+}
+
+void TListaGenerica::Modificata() {
+    Modificat = true;
     Reincarca();
 }
 

@@ -75,6 +75,21 @@ TEST_F(CertalivPdf, OPaginaPentruFiecareElev) {
     EXPECT_EQ(Pagini(doi), 2);
 }
 
+// A class-sized run: every page written, the tool ends cleanly (the sanitizer build checks this
+// run for memory faults and leaks too).
+TEST_F(CertalivPdf, OClasaIntreaga) {
+    DeschideBaza();
+    for (int i = 0; i < 297; ++i)
+        AdaugaElev(ElevComplet(QStringLiteral("15001011%1").arg(i, 5, 10, QChar(u'0')),
+                               QStringLiteral("ELEVUL%1").arg(i)),
+                   -1);
+    dm.reset();
+    const QString iesire = dosar.filePath(QStringLiteral("clasa.pdf"));
+    const Rezultat r = Ruleaza({iesire});
+    ASSERT_EQ(r.cod, 0) << r.eroare;
+    EXPECT_EQ(Pagini(iesire), 300);
+}
+
 TEST_F(CertalivPdf, EroriFaraFisierPartial) {
     const QString iesire = dosar.filePath(QStringLiteral("x.pdf"));
     const struct {

@@ -209,7 +209,8 @@ TEST_F(Pagina, TiparireaAseazaTextulJosSiLaCentru) {
     zona->SeteazaText(QStringLiteral("POPESCU"));
     auto cuvinte = Tipareste();
     ASSERT_EQ(cuvinte.size(), 1u);
-    const TCuvantPdf& c = cuvinte[0];
+    // A copy: the vector is assigned again below.
+    const TCuvantPdf c = cuvinte[0];
     EXPECT_EQ(c.Text, QStringLiteral("POPESCU"));
     EXPECT_NEAR(c.JosMm, zona->TopMm() + zona->HeightMm(), 0.05);
     EXPECT_NEAR(c.CentruXMm(), zona->LeftMm() + zona->WidthMm() / 2.0, 0.05);
