@@ -167,37 +167,33 @@ void TQebCustomGrid::ChangeSize(int coloane, int randuri) {
 }
 
 void TQebCustomGrid::SetFixedCols(int valoare) {
-    if (valoare == coloaneFixe_)
-        return;
-    if (valoare < 0)
-        InvalidOp("Grid index out of range");
-    if (valoare >= nrColoane_)
-        InvalidOp("Fixed column count must be less than column count");
-    coloaneFixe_ = valoare;
-    stangaSus_ = {coloaneFixe_, randuriFixe_};
-    curenta_ = stangaSus_;
-    ancora_ = curenta_;
-    if (optiuni_ & goRowSelect)
-        ancora_.X = nrColoane_ - 1;
-    UpdateScrollRange();
-    InvalidateGrid(QStringLiteral("SetFixedCols"));
+    SeteazaFixe(coloaneFixe_, valoare, nrColoane_,
+                "Fixed column count must be less than column count",
+                QStringLiteral("SetFixedCols"));
 }
 
 void TQebCustomGrid::SetFixedRows(int valoare) {
-    if (valoare == randuriFixe_)
+    SeteazaFixe(randuriFixe_, valoare, nrRanduri_, "Fixed row count must be less than row count",
+                QStringLiteral("SetFixedRows"));
+}
+
+// A new fixed count starts over from the first data cell.
+void TQebCustomGrid::SeteazaFixe(int& fixe, int valoare, int numar, const char* preaMulte,
+                                 const QString& motiv) {
+    if (valoare == fixe)
         return;
     if (valoare < 0)
         InvalidOp("Grid index out of range");
-    if (valoare >= nrRanduri_)
-        InvalidOp("Fixed row count must be less than row count");
-    randuriFixe_ = valoare;
+    if (valoare >= numar)
+        InvalidOp(preaMulte);
+    fixe = valoare;
     stangaSus_ = {coloaneFixe_, randuriFixe_};
     curenta_ = stangaSus_;
     ancora_ = curenta_;
     if (optiuni_ & goRowSelect)
         ancora_.X = nrColoane_ - 1;
     UpdateScrollRange();
-    InvalidateGrid(QStringLiteral("SetFixedRows"));
+    InvalidateGrid(motiv);
 }
 
 void TQebCustomGrid::SetDefaultColWidth(int latimePx) {
@@ -220,15 +216,8 @@ int TQebCustomGrid::ColWidths(int coloana) const {
 }
 
 void TQebCustomGrid::SetColWidths(int coloana, int latimePx) {
-    if (coloana < 0 || coloana >= nrColoane_)
-        InvalidOp("Grid index out of range");
-    if (ColWidths(coloana) == latimePx)
-        return;
-    if (latimi_.empty())
-        latimi_.assign(size_t(nrColoane_), latimeImplicita_);
-    latimi_[size_t(coloana)] = latimePx;
-    UpdateScrollRange();
-    InvalidateGrid(QStringLiteral("ResizeCol"));
+    SeteazaMarime(latimi_, nrColoane_, latimeImplicita_, coloana, latimePx,
+                  QStringLiteral("ResizeCol"));
 }
 
 int TQebCustomGrid::RowHeights(int rand) const {
@@ -237,15 +226,22 @@ int TQebCustomGrid::RowHeights(int rand) const {
 }
 
 void TQebCustomGrid::SetRowHeights(int rand, int inaltimePx) {
-    if (rand < 0 || rand >= nrRanduri_)
+    SeteazaMarime(inaltimi_, nrRanduri_, inaltimeImplicita_, rand, inaltimePx,
+                  QStringLiteral("ResizeRow"));
+}
+
+// The table is made, all defaults, at its first entry that differs.
+void TQebCustomGrid::SeteazaMarime(std::vector<int>& tabel, int numar, int implicit, int index,
+                                   int marimePx, const QString& motiv) {
+    if (index < 0 || index >= numar)
         InvalidOp("Grid index out of range");
-    if (inaltimi_.empty())
-        inaltimi_.assign(size_t(nrRanduri_), inaltimeImplicita_);
-    if (inaltimi_[size_t(rand)] == inaltimePx)
+    if ((tabel.empty() ? implicit : tabel[size_t(index)]) == marimePx)
         return;
-    inaltimi_[size_t(rand)] = inaltimePx;
+    if (tabel.empty())
+        tabel.assign(size_t(numar), implicit);
+    tabel[size_t(index)] = marimePx;
     UpdateScrollRange();
-    InvalidateGrid(QStringLiteral("ResizeRow"));
+    InvalidateGrid(motiv);
 }
 
 bool TQebCustomGrid::TabStops(int coloana) const {
@@ -334,86 +330,113 @@ int TQebCustomGrid::LatimeLinieVerticala() const {
     return optiuni_ & (goHorzLine | goFixedHorzLine) ? latimeLinie_ : 0;
 }
 
+TQebCustomGrid::TAxa TQebCustomGrid::Orizontala() const {
+    return {this,         &TQebCustomGrid::ColWidths, nrColoane_,         coloaneFixe_,
+            stangaSus_.X, LatimeLinieOrizontala(),    viewport()->width()};
+}
+
+TQebCustomGrid::TAxa TQebCustomGrid::Verticala() const {
+    return {this,         &TQebCustomGrid::RowHeights, nrRanduri_,          randuriFixe_,
+            stangaSus_.Y, LatimeLinieVerticala(),      viewport()->height()};
+}
+
+int TQebCustomGrid::TAxa::Fix() const {
+    int px = 0;
+    for (int i = 0; i < fixe; ++i)
+        px += Pas(i);
+    return px;
+}
+
+int TQebCustomGrid::TAxa::Pozitie(int index) const {
+    int px = 0;
+    if (index < fixe) {
+        for (int i = 0; i < index; ++i)
+            px += Pas(i);
+        return px;
+    }
+    // Cells scrolled out before the first shown one lie behind the fixed ones.
+    px = Fix();
+    for (int i = prima; i < index; ++i)
+        px += Pas(i);
+    for (int i = index; i < prima; ++i)
+        px -= Pas(i);
+    return px;
+}
+
+int TQebCustomGrid::TAxa::UltimaVizibila(bool intreaga) const {
+    int px = Fix();
+    int i = prima;
+    while (i < numar && (intreaga ? px + Marime(i) <= extinderePx : px < extinderePx))
+        px += Pas(i++);
+    return i - 1;
+}
+
+int TQebCustomGrid::TAxa::PrimaCuUltima(int ultima) const {
+    const int disponibil = extinderePx - Fix();
+    int i = ultima;
+    int ocupat = Pas(i);
+    while (i - 1 >= fixe && ocupat + Pas(i - 1) <= disponibil)
+        ocupat += Pas(--i);
+    return std::max(i, fixe);
+}
+
+int TQebCustomGrid::TAxa::La(int px) const {
+    if (px < 0 || px >= extinderePx)
+        return -1;
+    const bool fix = px < Fix();
+    int capat = fix ? 0 : Fix();
+    for (int i = fix ? 0 : prima; i < numar; ++i) {
+        capat += Pas(i);
+        if (px < capat)
+            return i;
+    }
+    return -1;
+}
+
+TQebCustomGrid::TAxa::TBordura TQebCustomGrid::TAxa::Bordura(int px) const {
+    auto cauta = [&](int de, int pana, int pozitie) -> TBordura {
+        for (int i = de; i <= pana; ++i) {
+            pozitie += Marime(i);
+            if (std::abs(px - pozitie) <= prindereBorduraPx)
+                return {i, pozitie};
+            pozitie += linie;
+        }
+        return {};
+    };
+    const TBordura bordura = cauta(0, fixe - 1, 0);
+    return bordura.Index >= 0 ? bordura : cauta(prima, UltimaVizibila(false), Fix());
+}
+
 int TQebCustomGrid::FixedWidth() const {
-    int x = 0;
-    for (int c = 0; c < coloaneFixe_; ++c)
-        x += ColWidths(c) + LatimeLinieOrizontala();
-    return x;
+    return Orizontala().Fix();
 }
 
 int TQebCustomGrid::FixedHeight() const {
-    int y = 0;
-    for (int r = 0; r < randuriFixe_; ++r)
-        y += RowHeights(r) + LatimeLinieVerticala();
-    return y;
+    return Verticala().Fix();
 }
 
 int TQebCustomGrid::ColumnX(int coloana) const {
-    const int linie = LatimeLinieOrizontala();
-    int x = 0;
-    if (coloana < coloaneFixe_) {
-        for (int c = 0; c < coloana; ++c)
-            x += ColWidths(c) + linie;
-        return x;
-    }
-    x = FixedWidth();
-    for (int c = stangaSus_.X; c < coloana; ++c)
-        x += ColWidths(c) + linie;
-    for (int c = coloana; c < stangaSus_.X; ++c)
-        x -= ColWidths(c) + linie;
-    return x;
+    return Orizontala().Pozitie(coloana);
 }
 
 int TQebCustomGrid::RowY(int rand) const {
-    const int linie = LatimeLinieVerticala();
-    int y = 0;
-    if (rand < randuriFixe_) {
-        for (int r = 0; r < rand; ++r)
-            y += RowHeights(r) + linie;
-        return y;
-    }
-    y = FixedHeight();
-    for (int r = stangaSus_.Y; r < rand; ++r)
-        y += RowHeights(r) + linie;
-    for (int r = rand; r < stangaSus_.Y; ++r)
-        y -= RowHeights(r) + linie;
-    return y;
+    return Verticala().Pozitie(rand);
 }
 
 int TQebCustomGrid::LastVisibleCol() const {
-    const int latime = viewport()->width();
-    int x = FixedWidth();
-    int c = stangaSus_.X;
-    while (c < nrColoane_ && x < latime)
-        x += ColWidths(c++) + LatimeLinieOrizontala();
-    return c - 1;
+    return Orizontala().UltimaVizibila(false);
 }
 
 int TQebCustomGrid::LastVisibleRow() const {
-    const int inaltime = viewport()->height();
-    int y = FixedHeight();
-    int r = stangaSus_.Y;
-    while (r < nrRanduri_ && y < inaltime)
-        y += RowHeights(r++) + LatimeLinieVerticala();
-    return r - 1;
+    return Verticala().UltimaVizibila(false);
 }
 
 int TQebCustomGrid::LastFullVisibleCol() const {
-    const int latime = viewport()->width();
-    int x = FixedWidth();
-    int c = stangaSus_.X;
-    while (c < nrColoane_ && x + ColWidths(c) <= latime)
-        x += ColWidths(c++) + LatimeLinieOrizontala();
-    return c - 1;
+    return Orizontala().UltimaVizibila(true);
 }
 
 int TQebCustomGrid::LastFullVisibleRow() const {
-    const int inaltime = viewport()->height();
-    int y = FixedHeight();
-    int r = stangaSus_.Y;
-    while (r < nrRanduri_ && y + RowHeights(r) <= inaltime)
-        y += RowHeights(r++) + LatimeLinieVerticala();
-    return r - 1;
+    return Verticala().UltimaVizibila(true);
 }
 
 int TQebCustomGrid::VisibleColCount() const {
@@ -433,23 +456,11 @@ int TQebCustomGrid::PageHeight() const {
 }
 
 int TQebCustomGrid::MaxLeftCol() const {
-    const int disponibil = viewport()->width() - FixedWidth();
-    int c = nrColoane_ - 1;
-    int ocupat = ColWidths(c) + LatimeLinieOrizontala();
-    while (c - 1 >= coloaneFixe_ &&
-           ocupat + ColWidths(c - 1) + LatimeLinieOrizontala() <= disponibil)
-        ocupat += ColWidths(--c) + LatimeLinieOrizontala();
-    return std::max(c, coloaneFixe_);
+    return Orizontala().PrimaCuUltima(nrColoane_ - 1);
 }
 
 int TQebCustomGrid::MaxTopRow() const {
-    const int disponibil = viewport()->height() - FixedHeight();
-    int r = nrRanduri_ - 1;
-    int ocupat = RowHeights(r) + LatimeLinieVerticala();
-    while (r - 1 >= randuriFixe_ &&
-           ocupat + RowHeights(r - 1) + LatimeLinieVerticala() <= disponibil)
-        ocupat += RowHeights(--r) + LatimeLinieVerticala();
-    return std::max(r, randuriFixe_);
+    return Verticala().PrimaCuUltima(nrRanduri_ - 1);
 }
 
 QRect TQebCustomGrid::CellRect(int coloana, int rand) const {
@@ -480,34 +491,8 @@ QRect TQebCustomGrid::DataArea() const {
 }
 
 TQebGridCoord TQebCustomGrid::MouseToCell(const QPoint& punct) const {
-    TQebGridCoord celula{-1, -1};
-    const int linieX = LatimeLinieOrizontala();
-    const int linieY = LatimeLinieVerticala();
-    if (punct.x() >= 0 && punct.x() < viewport()->width()) {
-        const bool fix = punct.x() < FixedWidth();
-        int x = fix ? 0 : FixedWidth();
-        for (int c = fix ? 0 : stangaSus_.X; c < nrColoane_; ++c) {
-            x += ColWidths(c) + linieX;
-            if (punct.x() < x) {
-                celula.X = c;
-                break;
-            }
-        }
-    }
-    if (punct.y() >= 0 && punct.y() < viewport()->height()) {
-        const bool fix = punct.y() < FixedHeight();
-        int y = fix ? 0 : FixedHeight();
-        for (int r = fix ? 0 : stangaSus_.Y; r < nrRanduri_; ++r) {
-            y += RowHeights(r) + linieY;
-            if (punct.y() < y) {
-                celula.Y = r;
-                break;
-            }
-        }
-    }
-    if (celula.X < 0 || celula.Y < 0)
-        return {-1, -1};
-    return celula;
+    const TQebGridCoord celula{Orizontala().La(punct.x()), Verticala().La(punct.y())};
+    return celula.X < 0 || celula.Y < 0 ? TQebGridCoord{-1, -1} : celula;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -560,35 +545,15 @@ void TQebCustomGrid::MoveTopLeft(int coloana, int rand) {
 }
 
 void TQebCustomGrid::ClampInView(TQebGridCoord celula) {
-    TQebGridCoord nou = stangaSus_;
-    if (celula.X >= coloaneFixe_) {
-        if (celula.X < stangaSus_.X) {
-            nou.X = celula.X;
-        } else if (celula.X > LastFullVisibleCol()) {
-            // The leftmost column from which the cell still shows whole.
-            const int disponibil = viewport()->width() - FixedWidth();
-            int c = celula.X;
-            int ocupat = ColWidths(c) + LatimeLinieOrizontala();
-            while (c - 1 >= coloaneFixe_ &&
-                   ocupat + ColWidths(c - 1) + LatimeLinieOrizontala() <= disponibil)
-                ocupat += ColWidths(--c) + LatimeLinieOrizontala();
-            nou.X = c;
-        }
-    }
-    if (celula.Y >= randuriFixe_) {
-        if (celula.Y < stangaSus_.Y) {
-            nou.Y = celula.Y;
-        } else if (celula.Y > LastFullVisibleRow()) {
-            const int disponibil = viewport()->height() - FixedHeight();
-            int r = celula.Y;
-            int ocupat = RowHeights(r) + LatimeLinieVerticala();
-            while (r - 1 >= randuriFixe_ &&
-                   ocupat + RowHeights(r - 1) + LatimeLinieVerticala() <= disponibil)
-                ocupat += RowHeights(--r) + LatimeLinieVerticala();
-            nou.Y = r;
-        }
-    }
-    MoveTopLeft(nou.X, nou.Y);
+    // The first shown cell of an axis moves back to the cell, or on until the cell shows whole.
+    auto prima = [](const TAxa& axa, int index) {
+        if (index < axa.fixe) // a fixed cell always shows
+            return axa.prima;
+        if (index < axa.prima)
+            return index;
+        return index > axa.UltimaVizibila(true) ? axa.PrimaCuUltima(index) : axa.prima;
+    };
+    MoveTopLeft(prima(Orizontala(), celula.X), prima(Verticala(), celula.Y));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -616,39 +581,17 @@ TQebGridRect TQebCustomGrid::SelectionRect() const {
 }
 
 TQebCustomGrid::TStareRedimensionare TQebCustomGrid::CalcSizingState(const QPoint& punct) const {
-    TStareRedimensionare stare;
-    auto cauta = [&](int prima, int ultima, int pozitie0, int (TQebCustomGrid::*marime)(int) const,
-                     int linie, int punctPe) {
-        int pozitie = pozitie0;
-        for (int i = prima; i <= ultima; ++i) {
-            pozitie += (this->*marime)(i);
-            if (std::abs(punctPe - pozitie) <= prindereBorduraPx)
-                return std::pair{i, pozitie};
-            pozitie += linie;
-        }
-        return std::pair{-1, 0};
-    };
     if ((optiuni_ & goColSizing) && punct.y() >= 0 && punct.y() < FixedHeight()) {
-        auto [index, pozitie] = cauta(0, coloaneFixe_ - 1, 0, &TQebCustomGrid::ColWidths,
-                                      LatimeLinieOrizontala(), punct.x());
-        if (index < 0)
-            std::tie(index, pozitie) =
-                cauta(stangaSus_.X, LastVisibleCol(), FixedWidth(), &TQebCustomGrid::ColWidths,
-                      LatimeLinieOrizontala(), punct.x());
-        if (index >= 0)
-            return {TGridState::gsColSizing, index, pozitie, punct.x() - pozitie};
+        const TAxa::TBordura b = Orizontala().Bordura(punct.x());
+        if (b.Index >= 0)
+            return {TGridState::gsColSizing, b.Index, b.PozitiePx, punct.x() - b.PozitiePx};
     }
     if ((optiuni_ & goRowSizing) && punct.x() >= 0 && punct.x() < FixedWidth()) {
-        auto [index, pozitie] = cauta(0, randuriFixe_ - 1, 0, &TQebCustomGrid::RowHeights,
-                                      LatimeLinieVerticala(), punct.y());
-        if (index < 0)
-            std::tie(index, pozitie) =
-                cauta(stangaSus_.Y, LastVisibleRow(), FixedHeight(), &TQebCustomGrid::RowHeights,
-                      LatimeLinieVerticala(), punct.y());
-        if (index >= 0)
-            return {TGridState::gsRowSizing, index, pozitie, punct.y() - pozitie};
+        const TAxa::TBordura b = Verticala().Bordura(punct.y());
+        if (b.Index >= 0)
+            return {TGridState::gsRowSizing, b.Index, b.PozitiePx, punct.y() - b.PozitiePx};
     }
-    return stare;
+    return {};
 }
 
 TQebInplaceEdit* TQebCustomGrid::CreateEditor() {

@@ -251,7 +251,41 @@ protected:
 private:
     friend class TQebInPlaceNumEdit;
 
+    // One direction of the grid, columns across or rows down: all its geometry follows from
+    // the sizes, the fixed count and the first scrolling cell shown.
+    struct TAxa {
+        struct TBordura {
+            int Index = -1;
+            int PozitiePx = 0;
+        };
+        const TQebCustomGrid* grila;
+        int (TQebCustomGrid::*marime)(int) const;
+        int numar;
+        int fixe;
+        int prima;
+        int linie;
+        int extinderePx;
+
+        int Marime(int index) const { return (grila->*marime)(index); }
+        int Pas(int index) const { return Marime(index) + linie; }
+        int Fix() const; // the fixed cells
+        int Pozitie(int index) const;
+        // The last cell shown at least in part, or whole.
+        int UltimaVizibila(bool intreaga) const;
+        // The first scrolling cell from which `ultima` still shows whole.
+        int PrimaCuUltima(int ultima) const;
+        int La(int px) const; // -1 beyond the cells
+        // The shown cell whose far border is near `px`.
+        TBordura Bordura(int px) const;
+    };
+    TAxa Orizontala() const;
+    TAxa Verticala() const;
+
     void ChangeSize(int coloane, int randuri);
+    void SeteazaFixe(int& fixe, int valoare, int numar, const char* preaMulte,
+                     const QString& motiv);
+    void SeteazaMarime(std::vector<int>& tabel, int numar, int implicit, int index, int marimePx,
+                       const QString& motiv);
     int LatimeLinieOrizontala() const; // the gap after each column
     int LatimeLinieVerticala() const;  // the gap under each row
     int FixedWidth() const;
