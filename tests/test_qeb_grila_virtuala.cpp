@@ -145,6 +145,32 @@ TEST(QebGrilaText, ValuesTheColumnDoesNotTakeRaise) {
     }
 }
 
+TEST_F(QebGrilaVirtuala, AFailureWhilePaintingShowsInTheCellAndIsRaisedOnce) {
+    Grila(2, 3);
+    grila->Coloane().Items(1)->SetTipDeDate(atInteger);
+    grila->Coloane().Items(1)->SetNumeColoana("Varsta");
+    grila->OnGetCellValue = [](TQebVirtualGridLine*, int, TQebValoareDate& v) {
+        v.SetString("x");
+    };
+    grila->viewport()->repaint(); // painting itself does not throw
+    const QString mesaj =
+        "Nepotrivire de date cand citesc coloana Varsta: Am primit String, asteptam Integer";
+    // The message is raised from the event loop, where the program's general handler shows it.
+    EXPECT_EQ(MesajulErorii([] { QCoreApplication::sendPostedEvents(); }), mesaj);
+    grila->viewport()->repaint();
+    EXPECT_EQ(MesajulErorii([] { QCoreApplication::sendPostedEvents(); }), "");
+    // The text drawn in the cell is red.
+    const QImage imagine = grila->viewport()->grab().toImage();
+    const QRect celula = grila->CellRect(1, 2);
+    bool rosu = false;
+    for (int x = celula.left(); x < celula.right(); ++x)
+        for (int y = celula.top(); y < celula.bottom(); ++y) {
+            const QColor p = imagine.pixelColor(x, y);
+            rosu = rosu || (p.red() > 200 && p.green() < 80 && p.blue() < 80);
+        }
+    EXPECT_TRUE(rosu);
+}
+
 TEST(QebGrilaText, ReadingAValueByType) {
     TQebValoareDate v;
     v.SetCurrency(96300);
