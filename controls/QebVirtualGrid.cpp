@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
+#include <utility>
 
 namespace {
 using enum TQebTipDeDateColoana;
@@ -194,14 +195,14 @@ void TQebVirtualGridColumn::SetCuloareUmbrela2(const QColor& culoare) {
     Schimbat();
 }
 
-TQebCuloriColoana& TQebVirtualGridColumn::Stil(int numar) {
+const TQebCuloriColoana& TQebVirtualGridColumn::Stil(int numar) const {
     if (numar < 1 || numar > 10)
         throw Eroare(QStringLiteral("Sunt definite stiluri de la 1 la 10"));
     return *stiluri_[size_t(numar - 1)];
 }
 
-const TQebCuloriColoana& TQebVirtualGridColumn::Stil(int numar) const {
-    return const_cast<TQebVirtualGridColumn*>(this)->Stil(numar);
+TQebCuloriColoana& TQebVirtualGridColumn::Stil(int numar) {
+    return const_cast<TQebCuloriColoana&>(std::as_const(*this).Stil(numar));
 }
 
 void TQebVirtualGridColumn::SetWidth(int latimePx) {
