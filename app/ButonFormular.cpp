@@ -8,6 +8,7 @@
 #include "profile/CodCamp.h"
 #include "store/DM.h"
 #include "store/Interogare.h"
+#include "util/Comanda.h"
 #include "util/Eroare.h"
 #include "util/Mesaje.h"
 #include "util/Note.h"
@@ -163,7 +164,7 @@ TButonFormular::TButonFormular(THandlerFormularDePrintat* handler, TListaElevi* 
         eticheta->setAttribute(Qt::WA_TransparentForMouseEvents);
     asezare->addWidget(imagine);
     asezare->addWidget(text, 1);
-    connect(this, &QPushButton::clicked, this, &TButonFormular::Click);
+    ConecteazaComanda(this, &QPushButton::clicked, this, &TButonFormular::Click);
 }
 
 void TButonFormular::Click() {

@@ -8,6 +8,7 @@
 #include "print/PrintWiz.h"
 #include "settings/ConfigurareDiploma.h"
 #include "settings/EditorConfigGlobal.h"
+#include "util/Comanda.h"
 #include "util/Ferestre.h"
 
 #include <QMenuBar>
@@ -32,13 +33,15 @@ TCertalivMain::TCertalivMain(QWidget* parent)
 
     // A command whose window is not part of this version stays visible but disabled.
     ImportdinExcel1->setEnabled(false);
-    connect(Configurarediploma1, &QAction::triggered, this,
-            &TCertalivMain::Configurarediploma1Click);
-    connect(Configurarescoala1, &QAction::triggered, this, &TCertalivMain::Configurarescoala1Click);
-    connect(Configurarenota1, &QAction::triggered, this, &TCertalivMain::Configurarenota1Click);
-    connect(Configurareimprimanta2, &QAction::triggered, this,
-            &TCertalivMain::Configurareimprimanta2Click);
-    connect(Desprenoi1, &QAction::triggered, this, &TCertalivMain::Desprenoi1Click);
+    ConecteazaComanda(Configurarediploma1, &QAction::triggered, this,
+                      &TCertalivMain::Configurarediploma1Click);
+    ConecteazaComanda(Configurarescoala1, &QAction::triggered, this,
+                      &TCertalivMain::Configurarescoala1Click);
+    ConecteazaComanda(Configurarenota1, &QAction::triggered, this,
+                      &TCertalivMain::Configurarenota1Click);
+    ConecteazaComanda(Configurareimprimanta2, &QAction::triggered, this,
+                      &TCertalivMain::Configurareimprimanta2Click);
+    ConecteazaComanda(Desprenoi1, &QAction::triggered, this, &TCertalivMain::Desprenoi1Click);
 
     UmpleEcranul(this);
     ListaElevi = new TListaElevi(this);

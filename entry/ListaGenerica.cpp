@@ -3,6 +3,7 @@
 #include "entry/EditorGenericComplex.h"
 #include "store/DM.h"
 #include "store/Interogare.h"
+#include "util/Comanda.h"
 #include "util/Eroare.h"
 #include "util/Ferestre.h"
 #include "util/Mesaje.h"
@@ -40,9 +41,9 @@ TListaGenerica::TListaGenerica(QWidget* parinte)
     BtnModifica = new QPushButton(QStringLiteral("Modifica"));
     BtnSterge = new QPushButton(QStringLiteral("Sterge"));
     asezare->addWidget(PanouButoane(33, {BtnAdauga, BtnModifica, BtnSterge}));
-    connect(BtnAdauga, &QPushButton::clicked, this, &TListaGenerica::AdaugaClick);
-    connect(BtnModifica, &QPushButton::clicked, this, &TListaGenerica::ModificaClick);
-    connect(BtnSterge, &QPushButton::clicked, this, &TListaGenerica::StergeClick);
+    ConecteazaComanda(BtnAdauga, &QPushButton::clicked, this, &TListaGenerica::AdaugaClick);
+    ConecteazaComanda(BtnModifica, &QPushButton::clicked, this, &TListaGenerica::ModificaClick);
+    ConecteazaComanda(BtnSterge, &QPushButton::clicked, this, &TListaGenerica::StergeClick);
     resize(600, 400);
     CentreazaFereastra(this, false);
 }
@@ -135,7 +136,7 @@ TEditeaza::TEditeaza(QWidget* parinte)
     BtnOk->setAutoDefault(false);
     BtnRenunt->setAutoDefault(false);
     asezare->addWidget(butoane);
-    connect(BtnOk, &QPushButton::clicked, this, &TEditeaza::OkClick);
+    ConecteazaComanda(BtnOk, &QPushButton::clicked, this, &TEditeaza::OkClick);
     connect(BtnRenunt, &QPushButton::clicked, this, &QDialog::reject);
     resize(760, 560);
     CentreazaFereastra(this, false);

@@ -3,6 +3,7 @@
 #include "controls/ListaSimpla.h"
 #include "store/DM.h"
 #include "store/Interogare.h"
+#include "util/Comanda.h"
 #include "util/Ferestre.h"
 #include "util/Mesaje.h"
 
@@ -92,7 +93,8 @@ TConfigurareDiploma::TConfigurareDiploma(QWidget* parinte)
     asezare->addWidget(VT, 1);
     BtnModifica = new QPushButton(QStringLiteral("Modifica"));
     asezare->addWidget(PanouButoane(31, {BtnModifica}));
-    connect(BtnModifica, &QPushButton::clicked, this, &TConfigurareDiploma::ModificaClick);
+    ConecteazaComanda(BtnModifica, &QPushButton::clicked, this,
+                      &TConfigurareDiploma::ModificaClick);
     resize(640, 480);
     CentreazaFereastra(this, false);
     Reincarca();
@@ -167,7 +169,7 @@ TModificaLinieProfil::TModificaLinieProfil(QWidget* parinte)
     BtnOk->setDefault(true);
     BtnRenunt = new QPushButton(QStringLiteral("Renunt"), this);
     BtnRenunt->setGeometry(227, 94, 75, 25);
-    connect(BtnOk, &QPushButton::clicked, this, &TModificaLinieProfil::OkClick);
+    ConecteazaComanda(BtnOk, &QPushButton::clicked, this, &TModificaLinieProfil::OkClick);
     connect(BtnRenunt, &QPushButton::clicked, this, &QDialog::reject);
     CentreazaFereastra(this, false);
 

@@ -189,8 +189,8 @@ TEST(Pornire, ORulareIntreagaDeLaDosarGol) {
 class ButonCareEsueaza : public QPushButton {
 public:
     ButonCareEsueaza() {
-        connect(this, &QPushButton::clicked, this,
-                [] { throw Eroare(QStringLiteral("Va rog selectati un elev!")); });
+        ConecteazaComanda(this, &QPushButton::clicked, this,
+                          [] { throw Eroare(QStringLiteral("Va rog selectati un elev!")); });
     }
 };
 
