@@ -1,5 +1,7 @@
 #include "controls/QebGrids.h"
 
+#include "util/Comanda.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
@@ -58,7 +60,7 @@ void TQebInPlaceNumEdit::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        grila_->EndEditor(true);
+        ExecutaComanda([this] { grila_->EndEditor(true); });
         return;
     case Qt::Key_Escape:
         grila_->EndEditor(false);
@@ -68,7 +70,7 @@ void TQebInPlaceNumEdit::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         // Leaving the cell keeps what was typed, then the grid moves.
-        grila_->EndEditor(true);
+        ExecutaComanda([this] { grila_->EndEditor(true); });
         grila_->keyPressEvent(e);
         return;
     default:
@@ -108,7 +110,8 @@ TQebCustomGrid::TQebCustomGrid(QWidget* parinte)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     defilareSelectie_.setInterval(60);
-    connect(&defilareSelectie_, &QTimer::timeout, this, &TQebCustomGrid::Defileaza);
+    connect(&defilareSelectie_, &QTimer::timeout, this,
+            [this] { ExecutaComanda([this] { Defileaza(); }); });
     UpdateScrollRange();
 }
 
@@ -528,7 +531,8 @@ void TQebCustomGrid::UpdateScrollRange() {
 
 void TQebCustomGrid::scrollContentsBy(int, int) {
     if (!actualizeazaBare_)
-        MoveTopLeft(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        ExecutaComanda(
+            [this] { MoveTopLeft(horizontalScrollBar()->value(), verticalScrollBar()->value()); });
 }
 
 void TQebCustomGrid::MoveTopLeft(int coloana, int rand) {
@@ -747,6 +751,19 @@ void TQebCustomGrid::TopLeftChanged() {
 void TQebCustomGrid::ColWidthDragged(int) {
 }
 
+void TQebCustomGrid::RaporteazaEroare(const QString& mesaj) {
+    // Painting cannot stop for a message box: it is shown once, from the event loop.
+    if (eroriRaportate_.contains(mesaj))
+        return;
+    eroriRaportate_.insert(mesaj);
+    QMetaObject::invokeMethod(
+        this, [mesaj] { AfiseazaEroare(Eroare(mesaj)); }, Qt::QueuedConnection);
+}
+
+void TQebCustomGrid::UitaEroriRaportate() {
+    eroriRaportate_.clear();
+}
+
 // ---------------------------------------------------------------------------------------------
 // In-place editor
 
@@ -886,7 +903,11 @@ void TQebCustomGrid::DeseneazaRegiune(QPainter& p, int coloana0, int coloana1, i
                                                              : Color();
                 p.fillRect(celula, fundal);
             }
-            DrawCell(p, c, r, celula, stare);
+            try {
+                DrawCell(p, c, r, celula, stare);
+            } catch (const std::exception& e) {
+                RaporteazaEroare(MesajExceptie(e));
+            }
             if (desenareImplicita_ && (stare & gdFocused) && !(optiuni_ & goRowSelect)) {
                 QStyleOptionFocusRect optiune;
                 optiune.initFrom(this);
@@ -939,7 +960,28 @@ void TQebCustomGrid::resizeEvent(QResizeEvent*) {
     InvalidateGrid(QStringLiteral("WMSize"));
 }
 
+// Qt's handlers: whatever the program's events raise is shown here and goes no further.
 void TQebCustomGrid::keyPressEvent(QKeyEvent* e) {
+    ExecutaComanda([&] { Tasta(e); });
+}
+
+void TQebCustomGrid::mousePressEvent(QMouseEvent* e) {
+    ExecutaComanda([&] { ApasareMouse(e); });
+}
+
+void TQebCustomGrid::mouseMoveEvent(QMouseEvent* e) {
+    ExecutaComanda([&] { MiscareMouse(e); });
+}
+
+void TQebCustomGrid::mouseReleaseEvent(QMouseEvent* e) {
+    ExecutaComanda([&] { EliberareMouse(e); });
+}
+
+void TQebCustomGrid::wheelEvent(QWheelEvent* e) {
+    ExecutaComanda([&] { Rotita(e); });
+}
+
+void TQebCustomGrid::Tasta(QKeyEvent* e) {
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     const bool randuri = optiuni_ & goRowSelect;
@@ -1065,7 +1107,7 @@ void TQebCustomGrid::keyPressEvent(QKeyEvent* e) {
         InvalidateGrid(QStringLiteral("KeyDown"));
 }
 
-void TQebCustomGrid::mousePressEvent(QMouseEvent* e) {
+void TQebCustomGrid::ApasareMouse(QMouseEvent* e) {
     if (focusPolicy() & Qt::ClickFocus)
         setFocus(Qt::MouseFocusReason);
     if (e->button() != Qt::LeftButton)
@@ -1100,7 +1142,7 @@ void TQebCustomGrid::mousePressEvent(QMouseEvent* e) {
     mouseSelectie_ = punct;
 }
 
-void TQebCustomGrid::mouseMoveEvent(QMouseEvent* e) {
+void TQebCustomGrid::MiscareMouse(QMouseEvent* e) {
     const QPoint punct = e->position().toPoint();
     switch (stareGrila_) {
     case TGridState::gsSelecting: {
@@ -1134,7 +1176,7 @@ void TQebCustomGrid::mouseMoveEvent(QMouseEvent* e) {
     }
 }
 
-void TQebCustomGrid::mouseReleaseEvent(QMouseEvent* e) {
+void TQebCustomGrid::EliberareMouse(QMouseEvent* e) {
     const TGridState stare = std::exchange(stareGrila_, TGridState::gsNormal);
     defilareSelectie_.stop();
     const QPoint punct = e->position().toPoint();
@@ -1174,11 +1216,11 @@ void TQebCustomGrid::mouseReleaseEvent(QMouseEvent* e) {
 
 void TQebCustomGrid::mouseDoubleClickEvent(QMouseEvent* e) {
     if (OnDblClick)
-        OnDblClick(this);
+        ExecutaComanda([this] { OnDblClick(this); });
     e->accept();
 }
 
-void TQebCustomGrid::wheelEvent(QWheelEvent* e) {
+void TQebCustomGrid::Rotita(QWheelEvent* e) {
     rotitaAcumulata_ += e->angleDelta().y();
     while (std::abs(rotitaAcumulata_) >= 120) {
         const bool jos = rotitaAcumulata_ < 0;
@@ -1191,12 +1233,12 @@ void TQebCustomGrid::wheelEvent(QWheelEvent* e) {
 }
 
 void TQebCustomGrid::focusInEvent(QFocusEvent* e) {
-    InvalidateCell(curenta_.X, curenta_.Y);
+    ExecutaComanda([this] { InvalidateCell(curenta_.X, curenta_.Y); });
     QAbstractScrollArea::focusInEvent(e);
 }
 
 void TQebCustomGrid::focusOutEvent(QFocusEvent* e) {
-    InvalidateCell(curenta_.X, curenta_.Y);
+    ExecutaComanda([this] { InvalidateCell(curenta_.X, curenta_.Y); });
     QAbstractScrollArea::focusOutEvent(e);
 }
 

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFlags>
 #include <QRect>
+#include <QSet>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -212,6 +213,9 @@ protected:
     virtual void TopLeftChanged();
     // After the width of a column was dragged with the mouse.
     virtual void ColWidthDragged(int coloana);
+    // A failure while painting: shown once from the event loop, until UitaEroriRaportate.
+    void RaporteazaEroare(const QString& mesaj);
+    void UitaEroriRaportate();
 
     void MoveTopLeft(int coloana, int rand);
     // The cells' rectangle in viewport coordinates, also where they are scrolled out of view.
@@ -281,6 +285,11 @@ private:
     TAxa Orizontala() const;
     TAxa Verticala() const;
 
+    void Tasta(QKeyEvent* e);
+    void ApasareMouse(QMouseEvent* e);
+    void MiscareMouse(QMouseEvent* e);
+    void EliberareMouse(QMouseEvent* e);
+    void Rotita(QWheelEvent* e);
     void ChangeSize(int coloane, int randuri);
     void SeteazaFixe(int& fixe, int valoare, int numar, const char* preaMulte,
                      const QString& motiv);
@@ -332,6 +341,7 @@ private:
     int rotitaAcumulata_ = 0;
     QPoint mouseSelectie_;
     QTimer defilareSelectie_;
+    QSet<QString> eroriRaportate_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TQebCustomGrid::TGridOptions)

@@ -1,6 +1,7 @@
 #include "controls/QebVGridEditorForm.h"
 
 #include "controls/QebEditors.h"
+#include "util/Comanda.h"
 #include "util/Eroare.h"
 
 #include <QDateEdit>
@@ -131,8 +132,8 @@ TQebVGridEditorForm::TQebVGridEditorForm(const TQebValoareDate& valoare, QWidget
     };
     ok_ = buton(QStyle::SP_DialogOkButton, QStringLiteral("Ok"));
     renunta_ = buton(QStyle::SP_DialogCancelButton, QStringLiteral("Renunt"));
-    connect(ok_, &QToolButton::clicked, this, &TQebVGridEditorForm::Accepta);
-    connect(renunta_, &QToolButton::clicked, this, &TQebVGridEditorForm::Renunta);
+    ConecteazaComanda(ok_, &QToolButton::clicked, this, &TQebVGridEditorForm::Accepta);
+    ConecteazaComanda(renunta_, &QToolButton::clicked, this, &TQebVGridEditorForm::Renunta);
 
     auto* rand = new QHBoxLayout;
     rand->setContentsMargins(0, 0, 0, 0);
@@ -184,7 +185,7 @@ void TQebVGridEditorForm::SetPropuneri(TListaLiniiDeDateFiltrareCautare propuner
         if (element)
             CopiazaInCaseta(element->text(0));
     });
-    connect(lista_, &QTreeWidget::itemDoubleClicked, this, &TQebVGridEditorForm::Accepta);
+    ConecteazaComanda(lista_, &QTreeWidget::itemDoubleClicked, this, &TQebVGridEditorForm::Accepta);
     panou_->addWidget(lista_);
 
     auto* pagina = new QWidget(panou_);
@@ -378,7 +379,7 @@ bool TQebVGridEditorForm::eventFilter(QObject* obiect, QEvent* e) {
     switch (k->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Accepta();
+        ExecutaComanda([this] { Accepta(); });
         return true;
     case Qt::Key_Escape:
         Renunta();

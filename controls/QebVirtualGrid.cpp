@@ -1,5 +1,7 @@
 #include "controls/QebVirtualGrid.h"
 
+#include "util/Comanda.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -303,7 +305,7 @@ void TQebVirtualGrid::Aranjeaza() {
         fixe = nrColoane < 2 || nrColoaneFixe_ <= 0 ? 0 : 1;
     SetFixedCols(fixe);
     hover_.clear();
-    eroriRaportate_.clear();
+    UitaEroriRaportate();
     UpdateScrollRange();
     MoveTopLeft(FixedCols(), FixedRows());
     --actualizari_;
@@ -490,7 +492,7 @@ void TQebVirtualGrid::mouseMoveEvent(QMouseEvent* e) {
     TQebCustomDrawGrid::mouseMoveEvent(e);
     mouse_ = e->position().toPoint();
     const TQebGridCoord celula = MouseToCell(*mouse_);
-    Lumineaza(celula.X, celula.Y);
+    ExecutaComanda([&] { Lumineaza(celula.X, celula.Y); });
 }
 
 void TQebVirtualGrid::leaveEvent(QEvent* e) {
@@ -558,12 +560,12 @@ void TQebVirtualGrid::Tick() {
 
 bool TQebVirtualGrid::event(QEvent* e) {
     if (e->type() == MesajTick) {
-        Tick();
+        ExecutaComanda([this] { Tick(); });
         return true;
     }
     if (e->type() == MesajAranjare) {
         aranjarePostata_ = false;
-        Aranjeaza();
+        ExecutaComanda([this] { Aranjeaza(); });
         return true;
     }
     return TQebCustomDrawGrid::event(e);
@@ -586,7 +588,9 @@ void TQebVirtualGrid::keyPressEvent(QKeyEvent* e) {
             if (text.isEmpty())
                 text = QString(QChar(tasta)).toLower();
         }
-        if (EditeazaCelula(Col(), Row(), text)) {
+        bool luata = false;
+        ExecutaComanda([&] { luata = EditeazaCelula(Col(), Row(), text); });
+        if (luata) {
             e->accept();
             return;
         }
@@ -654,14 +658,4 @@ void TQebVirtualGrid::EditareTerminata(bool acceptat, int coloana, int rand) {
     if (OnSetCellValue)
         OnSetCellValue(linie, coloana, valoare);
     InvalidateCell(coloana, rand);
-}
-
-void TQebVirtualGrid::RaporteazaEroare(const QString& mesaj) {
-    // Painting cannot throw; the message is raised once from the event loop, where the
-    // program's general handler shows it.
-    if (eroriRaportate_.contains(mesaj))
-        return;
-    eroriRaportate_.insert(mesaj);
-    QMetaObject::invokeMethod(
-        this, [mesaj] { throw Eroare(mesaj); }, Qt::QueuedConnection);
 }

@@ -379,7 +379,6 @@ private:
     void DeseneazaAntet(QPainter& p, int coloana, const QRect& celula);
     void DeseneazaBanda(QPainter& p, int coloana, int banda, QRect& zona);
     void DeseneazaDate(QPainter& p, int coloana, int rand, const QRect& celula);
-    void RaporteazaEroare(const QString& mesaj);
 
     TQebVirtualGridColumns coloane_;
     TQebVirtualGridList linii_;
@@ -396,7 +395,6 @@ private:
     bool aranjarePostata_ = false;
     QPointer<TQebVGridEditorForm> editorDeschis_;
     int ultimaPropunere_ = -1;
-    QSet<QString> eroriRaportate_;
 };
 
 // The lines a cell text takes when word-wrapped to `latimePx`: words filled greedily, a word

@@ -142,6 +142,20 @@ TEST_F(QebGrila, RefusingSelectCellKeepsTheCell) {
     EXPECT_EQ(grila->Selection(), (TQebGridRect{1, 1, 1, 1}));
 }
 
+TEST_F(QebGrila, AFailingHandlerIsShownAndStopsThere) {
+    auto* grila = Grila();
+    grila->OnSelectCell = [](TQebCustomDrawGrid*, int, int, bool&) {
+        throw Eroare(QStringLiteral("Celula nu poate fi aleasa"));
+    };
+    MesajeInregistrate mesaje;
+    QTest::keyClick(grila, Qt::Key_Down);
+    Clic(grila, 3, 3);
+    EXPECT_EQ(mesaje.Texte,
+              QStringList({"Celula nu poate fi aleasa", "Celula nu poate fi aleasa"}));
+    EXPECT_EQ(grila->Row(), 1);
+    EXPECT_EQ(grila->Col(), 1);
+}
+
 TEST_F(QebGrila, TabWrapsOverTabStops) {
     auto* grila = Grila(4, 3);
     grila->SetOptions(grila->Options() | TQebCustomGrid::goTabs);

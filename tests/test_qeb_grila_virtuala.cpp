@@ -152,13 +152,17 @@ TEST_F(QebGrilaVirtuala, AFailureWhilePaintingShowsInTheCellAndIsRaisedOnce) {
     grila->OnGetCellValue = [](TQebVirtualGridLine*, int, TQebValoareDate& v) {
         v.SetString("x");
     };
+    MesajeInregistrate mesaje;
     grila->viewport()->repaint(); // painting itself does not throw
-    const QString mesaj =
-        "Nepotrivire de date cand citesc coloana Varsta: Am primit String, asteptam Integer";
-    // The message is raised from the event loop, where the program's general handler shows it.
-    EXPECT_EQ(MesajulErorii([] { QCoreApplication::sendPostedEvents(); }), mesaj);
+    EXPECT_TRUE(mesaje.Texte.isEmpty());
+    // The message box comes from the event loop, once.
+    QCoreApplication::sendPostedEvents();
     grila->viewport()->repaint();
-    EXPECT_EQ(MesajulErorii([] { QCoreApplication::sendPostedEvents(); }), "");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(
+        mesaje.Texte,
+        QStringList(
+            "Nepotrivire de date cand citesc coloana Varsta: Am primit String, asteptam Integer"));
     // The text drawn in the cell is red.
     const QImage imagine = grila->viewport()->grab().toImage();
     const QRect celula = grila->CellRect(1, 2);
