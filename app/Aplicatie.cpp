@@ -1,8 +1,5 @@
 #include "app/Aplicatie.h"
 
-#include "util/Eroare.h"
-#include "util/Mesaje.h"
-
 TAplicatie::TAplicatie(int& argc, char** argv)
     : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Certaliv"));
@@ -10,6 +7,8 @@ TAplicatie::TAplicatie(int& argc, char** argv)
     setApplicationVersion(QStringLiteral(CERTALIV_VERSIUNE));
 }
 
+// The last resort: the program's handlers run through ExecutaComanda, so a failure that still
+// arrives here has unwound Qt's own code.
 bool TAplicatie::notify(QObject* destinatar, QEvent* eveniment) {
     try {
         return QApplication::notify(destinatar, eveniment);
@@ -17,8 +16,4 @@ bool TAplicatie::notify(QObject* destinatar, QEvent* eveniment) {
         AfiseazaEroare(e);
     }
     return false;
-}
-
-void AfiseazaEroare(const std::exception& e) {
-    ArataMesaj(QApplication::activeWindow(), QMessageBox::Critical, MesajExceptie(e));
 }

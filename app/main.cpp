@@ -2,6 +2,7 @@
 #include "app/CertalivMain.h"
 #include "app/Pornire.h"
 #include "app/cil/PluginuriCIL.h"
+#include "app/cil/SplashCIL.h"
 #include "store/DM.h"
 #include "util/Eroare.h"
 
@@ -18,15 +19,22 @@ int main(int argc, char** argv) {
     }
 
     TAplicatie aplicatie(argc, argv);
+    // The splash shows at once; the database starts behind it.
+    std::unique_ptr<TSplashCIL> splash = ArataSplashLaPornire();
     std::unique_ptr<TProgram> program;
     try {
         program = CreeazaProgramul();
     } catch (const TIesireProgram& iesire) {
         return iesire.Cod();
     } catch (const std::exception& e) {
+        splash.reset();
         AfiseazaEroare(e);
         return 1;
     }
+    // Up to its first tick, five seconds after it appeared, or a click.
+    if (splash)
+        splash->ShowModal();
+    splash.reset();
     program->FereastraPrincipala->show();
     return aplicatie.exec();
 }

@@ -4,6 +4,7 @@
 #include "entry/ListaGenerica.h"
 #include "store/DM.h"
 #include "store/Interogare.h"
+#include "util/Comanda.h"
 #include "util/Eroare.h"
 #include "util/Ferestre.h"
 
@@ -53,9 +54,9 @@ TAdaugaElev::TAdaugaElev(QWidget* parinte)
     Timer = new QTimer(this);
     Timer->setInterval(200);
 
-    connect(BtnOk, &QPushButton::clicked, this, &TAdaugaElev::BtnOkClick);
+    ConecteazaComanda(BtnOk, &QPushButton::clicked, this, &TAdaugaElev::BtnOkClick);
     connect(BtnRenunt, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Ghiceste, &QCheckBox::clicked, this, &TAdaugaElev::GhicesteClick);
+    ConecteazaComanda(Ghiceste, &QCheckBox::clicked, this, &TAdaugaElev::GhicesteClick);
     connect(Timer, &QTimer::timeout, this, &TAdaugaElev::TimerTimer);
 
     resize(800, 600);

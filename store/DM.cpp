@@ -24,6 +24,21 @@ TDM*& Publicat() {
 QString InDosar(const QString& dosar, const QString& nume) {
     return NormalizeazaCale(dosar + QDir::separator() + nume);
 }
+
+// The profile's base template of a table: its fields that follow their links.
+QString SablonTabelDinProfil(const QString& tabel) {
+    TCitire citire(DM().Tr());
+    TInterogare interogare(
+        QStringLiteral("SELECT COD_FORMULAR, COD_PAGINA, COD_CAMP FROM PROFIL_DIPLOMA WHERE "
+                       "(ASOCIAT_CU=:ASOCIAT_CU) AND (ONOREZ_SIMILAR='DA')"));
+    interogare.Param(QStringLiteral("ASOCIAT_CU"), tabel).Executa();
+    QStringList coduri;
+    while (interogare.Urmator())
+        coduri << QStringLiteral("{%1.%2.%3}")
+                      .arg(interogare.Valoare(0).toString(), interogare.Valoare(1).toString(),
+                           interogare.Valoare(2).toString());
+    return coduri.join(QStringLiteral("; "));
+}
 } // namespace
 
 TDM::TConexiune::TConexiune()
@@ -44,9 +59,8 @@ TDM::TConexiune::~TConexiune() {
 
 TDM::TDM()
     : tranzactie_(conexiune_.Nume) {
-    const TClasaProfilDiploma* profil = ClasaProfil();
-    if (!profil)
-        throw Eroare(QStringLiteral("NU ai definit profilul diplomei"));
+    const TClasaProfilDiploma* profil = &ProfilInregistrat();
+    InstaleazaSablonTabelDeBaza(&SablonTabelDinProfil);
 
     const QString dosarDB = InDosar(DosarProgram(), QStringLiteral("DB"));
     QDir().mkpath(dosarDB);
@@ -111,15 +125,5 @@ bool ExistaDM() {
 }
 
 QString ListaCampuriTabel(const QString& tabel) {
-    TCitire citire(DM().Tr());
-    TInterogare interogare(
-        QStringLiteral("SELECT COD_FORMULAR, COD_PAGINA, COD_CAMP FROM PROFIL_DIPLOMA WHERE "
-                       "(ASOCIAT_CU=:ASOCIAT_CU) AND (ONOREZ_SIMILAR='DA')"));
-    interogare.Param(QStringLiteral("ASOCIAT_CU"), tabel).Executa();
-    QStringList coduri;
-    while (interogare.Urmator())
-        coduri << QStringLiteral("{%1.%2.%3}")
-                      .arg(interogare.Valoare(0).toString(), interogare.Valoare(1).toString(),
-                           interogare.Valoare(2).toString());
-    return coduri.join(QStringLiteral("; "));
+    return ProfilInregistrat().ListaCampuriTabel(tabel);
 }

@@ -7,6 +7,7 @@
 #include "print/InsertPaper.h"
 #include "print/SetariImprimanta.h"
 #include "print/TiparirePagina.h"
+#include "util/Comanda.h"
 #include "util/Eroare.h"
 #include "util/Mesaje.h"
 
@@ -61,11 +62,14 @@ TPrintCertificatCicluInferiorForm::TPrintCertificatCicluInferiorForm(QWidget* pa
         sus->addWidget(buton);
     }
     sus->addStretch();
-    connect(Button1, &QPushButton::clicked, this, &TPrintCertificatCicluInferiorForm::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TPrintCertificatCicluInferiorForm::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TPrintCertificatCicluInferiorForm::Button3Click);
-    connect(ButonPdf, &QPushButton::clicked, this,
-            &TPrintCertificatCicluInferiorForm::SalveazaPdfClick);
+    ConecteazaComanda(Button1, &QPushButton::clicked, this,
+                      &TPrintCertificatCicluInferiorForm::Button1Click);
+    ConecteazaComanda(Button2, &QPushButton::clicked, this,
+                      &TPrintCertificatCicluInferiorForm::Button2Click);
+    ConecteazaComanda(Button3, &QPushButton::clicked, this,
+                      &TPrintCertificatCicluInferiorForm::Button3Click);
+    ConecteazaComanda(ButonPdf, &QPushButton::clicked, this,
+                      &TPrintCertificatCicluInferiorForm::SalveazaPdfClick);
 
     PageControl1 = new QTabWidget;
     ScrollBox1 = new QScrollArea;
