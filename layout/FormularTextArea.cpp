@@ -5,6 +5,7 @@
 #include "layout/FormularDePrintat.h"
 #include "layout/MasuriDispozitiv.h"
 #include "layout/ParticularizareTextArea.h"
+#include "util/Comanda.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -130,7 +131,7 @@ TFormularTextArea::TFormularTextArea(QWidget* parinte)
     : QWidget(parinte) {
     setCursor(Qt::PointingHandCursor);
     limiteCunoscute_ = geometry();
-    connect(this, &TFormularTextArea::Apasata, this, &ArataInformatiiCamp);
+    ConecteazaComanda(this, &TFormularTextArea::Apasata, this, &ArataInformatiiCamp);
 }
 
 TFormularTextArea::~TFormularTextArea() {
