@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -161,7 +162,11 @@ TEST(Pornire, ORulareIntreagaDeLaDosarGol) {
         principala.ListaElevi->VT->setCurrentIndex(principala.ListaElevi->VT->model()->index(0, 0));
         LaFereastra<TPrintCertificatCicluInferiorForm>([&](TPrintCertificatCicluInferiorForm& f) {
             LaFereastra<QFileDialog>([&](QFileDialog& dialog) {
-                dialog.selectFile(pdf);
+                // Typed as the user would: selectFile() leaves the name alone once the name box
+                // has the focus.
+                dialog.setDirectory(QFileInfo(pdf).path());
+                dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                    ->setText(QFileInfo(pdf).fileName());
                 static_cast<QDialog&>(dialog).accept(); // protected in QFileDialog
             });
             f.ButonPdf->click();
