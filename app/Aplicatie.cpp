@@ -1,7 +1,5 @@
 #include "app/Aplicatie.h"
 
-#include "util/Eroare.h"
-#include "util/Mesaje.h"
 #include "util/Traduceri.h"
 
 TAplicatie::TAplicatie(int& argc, char** argv)
@@ -12,6 +10,8 @@ TAplicatie::TAplicatie(int& argc, char** argv)
     IncarcaTraducerileQt(*this);
 }
 
+// The last resort: the program's handlers run through ExecutaComanda, so a failure that still
+// arrives here has unwound Qt's own code.
 bool TAplicatie::notify(QObject* destinatar, QEvent* eveniment) {
     try {
         return QApplication::notify(destinatar, eveniment);
@@ -19,8 +19,4 @@ bool TAplicatie::notify(QObject* destinatar, QEvent* eveniment) {
         AfiseazaEroare(e);
     }
     return false;
-}
-
-void AfiseazaEroare(const std::exception& e) {
-    ArataMesaj(QApplication::activeWindow(), QMessageBox::Critical, MesajExceptie(e));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/Comanda.h"
+
 #include <QApplication>
 
 // The application object: title "Certaliv" and the one general error display. An exception that
@@ -10,6 +12,3 @@ public:
 
     bool notify(QObject* destinatar, QEvent* eveniment) override;
 };
-
-// Shows an exception's message to the user.
-void AfiseazaEroare(const std::exception& e);

@@ -8,6 +8,7 @@
 #include "profile/CodCamp.h"
 #include "store/DM.h"
 #include "store/Interogare.h"
+#include "util/Comanda.h"
 #include "util/Eroare.h"
 #include "util/Mesaje.h"
 #include "util/Note.h"
@@ -124,6 +125,11 @@ void CompleteazaZona(const TFormularDePrintat& pagina, TFormularTextArea& zona, 
 }
 } // namespace
 
+TVariabileFormular* VariabileFereastra(const QWidget& fereastra) {
+    const QList<TVariabileFormular*> variabile = fereastra.findChildren<TVariabileFormular*>();
+    return variabile.isEmpty() ? nullptr : variabile.last();
+}
+
 void CompleteazaDocument(QWidget* fereastra, int idElev) {
     TCitire citire(DM().Tr());
     for (TFormularDePrintat* pagina : fereastra->findChildren<TFormularDePrintat*>()) {
@@ -158,7 +164,7 @@ TButonFormular::TButonFormular(THandlerFormularDePrintat* handler, TListaElevi* 
         eticheta->setAttribute(Qt::WA_TransparentForMouseEvents);
     asezare->addWidget(imagine);
     asezare->addWidget(text, 1);
-    connect(this, &QPushButton::clicked, this, &TButonFormular::Click);
+    ConecteazaComanda(this, &QPushButton::clicked, this, &TButonFormular::Click);
 }
 
 void TButonFormular::Click() {
@@ -172,9 +178,9 @@ void TButonFormular::Click() {
         for (TFormularDePrintat* pagina : Fereastra->findChildren<TFormularDePrintat*>())
             pagina->SeteazaZoom(100);
     }
-    const QList<TVariabileFormular*> variabile = Fereastra->findChildren<TVariabileFormular*>();
-    TVariabileFormular* v =
-        variabile.isEmpty() ? new TVariabileFormular(Fereastra) : variabile.last();
+    TVariabileFormular* v = VariabileFereastra(*Fereastra);
+    if (!v)
+        v = new TVariabileFormular(Fereastra);
     v->IdElev = elev->IdElev;
     CompleteazaDocument(Fereastra, elev->IdElev);
     if (auto* dialog = qobject_cast<QDialog*>(Fereastra)) {
@@ -183,4 +189,10 @@ void TButonFormular::Click() {
         Fereastra->setWindowModality(Qt::ApplicationModal);
         Fereastra->show();
     }
+}
+
+void TButonFormular::Reumple() {
+    const TVariabileFormular* v = Fereastra ? VariabileFereastra(*Fereastra) : nullptr;
+    if (v && v->IdElev != -1)
+        CompleteazaDocument(Fereastra, v->IdElev);
 }

@@ -26,7 +26,12 @@ public:
     QWidget* Fereastra = nullptr;
 
     void Click();
+    // Fills the kept print window again for the student it shows; nothing before the first click.
+    void Reumple();
 };
+
+// The record a print window shows (the last one placed in it), or none.
+TVariabileFormular* VariabileFereastra(const QWidget& fereastra);
 
 // Fills every printable page of a print window for one student from the database; reads only.
 void CompleteazaDocument(QWidget* fereastra, int idElev);

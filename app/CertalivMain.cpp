@@ -1,12 +1,18 @@
 #include "app/CertalivMain.h"
 
+#include "app/ButonFormular.h"
+#include "app/Despre.h"
 #include "app/ListaElevi.h"
+#include "controls/AboutSplash.h"
 #include "entry/ListaGenerica.h"
 #include "print/PrintWiz.h"
+#include "settings/ConfigurareDiploma.h"
 #include "settings/EditorConfigGlobal.h"
+#include "util/Comanda.h"
 #include "util/Ferestre.h"
 
 #include <QMenuBar>
+#include <QScopeGuard>
 
 TCertalivMain::TCertalivMain(QWidget* parent)
     : QMainWindow(parent) {
@@ -25,18 +31,29 @@ TCertalivMain::TCertalivMain(QWidget* parent)
     QMenu* ajutor = menuBar()->addMenu(QStringLiteral("Ajutor"));
     Desprenoi1 = ajutor->addAction(QStringLiteral("Despre noi"));
 
-    // Commands whose windows are not part of this version stay visible but disabled.
-    for (QAction* comanda : {Configurarediploma1, ImportdinExcel1, Desprenoi1})
-        comanda->setEnabled(false);
-    connect(Configurarescoala1, &QAction::triggered, this, &TCertalivMain::Configurarescoala1Click);
-    connect(Configurarenota1, &QAction::triggered, this, &TCertalivMain::Configurarenota1Click);
-    connect(Configurareimprimanta2, &QAction::triggered, this,
-            &TCertalivMain::Configurareimprimanta2Click);
+    // A command whose window is not part of this version stays visible but disabled.
+    ImportdinExcel1->setEnabled(false);
+    ConecteazaComanda(Configurarediploma1, &QAction::triggered, this,
+                      &TCertalivMain::Configurarediploma1Click);
+    ConecteazaComanda(Configurarescoala1, &QAction::triggered, this,
+                      &TCertalivMain::Configurarescoala1Click);
+    ConecteazaComanda(Configurarenota1, &QAction::triggered, this,
+                      &TCertalivMain::Configurarenota1Click);
+    ConecteazaComanda(Configurareimprimanta2, &QAction::triggered, this,
+                      &TCertalivMain::Configurareimprimanta2Click);
+    ConecteazaComanda(Desprenoi1, &QAction::triggered, this, &TCertalivMain::Desprenoi1Click);
 
     UmpleEcranul(this);
     ListaElevi = new TListaElevi(this);
     setCentralWidget(ListaElevi);
     ListaElevi->IncarcaElevi();
+}
+
+void TCertalivMain::Configurarediploma1Click() {
+    TConfigurareDiploma fereastra(this);
+    fereastra.exec();
+    if (fereastra.Modificat)
+        ArataValorileNoi();
 }
 
 void TCertalivMain::Configurarescoala1Click() {
@@ -45,6 +62,8 @@ void TCertalivMain::Configurarescoala1Click() {
     lista.NumeTabel = QStringLiteral("SCOALA");
     lista.Reincarca();
     lista.exec();
+    if (lista.Modificat)
+        ArataValorileNoi();
 }
 
 void TCertalivMain::Configurarenota1Click() {
@@ -55,4 +74,18 @@ void TCertalivMain::Configurarenota1Click() {
 void TCertalivMain::Configurareimprimanta2Click() {
     TPrintWiz fereastra(this);
     fereastra.Executa();
+}
+
+void TCertalivMain::ArataValorileNoi() {
+    ListaElevi->IncarcaElevi();
+    for (TButonFormular* buton : ListaElevi->ButoaneDocumente)
+        buton->Reumple();
+}
+
+void TCertalivMain::Desprenoi1Click() {
+    hide();
+    // The main window comes back however the about window ends.
+    const auto revine = qScopeGuard([this] { show(); });
+    TAboutSplash despre(ComponenteLibere());
+    despre.ShowModal();
 }

@@ -19,7 +19,12 @@ public:
     QAction* ImportdinExcel1;
     QAction* Desprenoi1;
 
+    void Configurarediploma1Click();
     void Configurarescoala1Click();
     void Configurarenota1Click();
     void Configurareimprimanta2Click();
+    // After the profile or the school changed: the student list and every kept print window
+    // read their values again.
+    void ArataValorileNoi();
+    void Desprenoi1Click();
 };

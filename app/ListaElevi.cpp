@@ -7,6 +7,7 @@
 #include "profile/Registru.h"
 #include "store/DM.h"
 #include "store/Interogare.h"
+#include "util/Comanda.h"
 #include "util/Eroare.h"
 #include "util/Mesaje.h"
 
@@ -82,9 +83,9 @@ TListaElevi::TListaElevi(QWidget* parent)
     asezare->addWidget(PanouButoane(30, {RzBitBtn1, RzBitBtn2, RzBitBtn3}));
 
     connect(RzEdit1, &QLineEdit::textChanged, this, &TListaElevi::AfiseazaElevi);
-    connect(RzBitBtn1, &QPushButton::clicked, this, &TListaElevi::RzBitBtn1Click);
-    connect(RzBitBtn2, &QPushButton::clicked, this, &TListaElevi::RzBitBtn2Click);
-    connect(RzBitBtn3, &QPushButton::clicked, this, &TListaElevi::RzBitBtn3Click);
+    ConecteazaComanda(RzBitBtn1, &QPushButton::clicked, this, &TListaElevi::RzBitBtn1Click);
+    ConecteazaComanda(RzBitBtn2, &QPushButton::clicked, this, &TListaElevi::RzBitBtn2Click);
+    ConecteazaComanda(RzBitBtn3, &QPushButton::clicked, this, &TListaElevi::RzBitBtn3Click);
 }
 
 void TListaElevi::IncarcaElevi() {

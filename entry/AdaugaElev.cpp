@@ -4,6 +4,7 @@
 #include "entry/ListaGenerica.h"
 #include "store/DM.h"
 #include "store/Interogare.h"
+#include "util/Comanda.h"
 #include "util/Eroare.h"
 #include "util/Ferestre.h"
 #include "util/Mesaje.h"
@@ -54,9 +55,9 @@ TAdaugaElev::TAdaugaElev(QWidget* parinte)
     Timer = new QTimer(this);
     Timer->setInterval(200);
 
-    connect(BtnOk, &QPushButton::clicked, this, &TAdaugaElev::BtnOkClick);
+    ConecteazaComanda(BtnOk, &QPushButton::clicked, this, &TAdaugaElev::BtnOkClick);
     connect(BtnRenunt, &QPushButton::clicked, this, [this] { QDialog::reject(); });
-    connect(Ghiceste, &QCheckBox::clicked, this, &TAdaugaElev::GhicesteClick);
+    ConecteazaComanda(Ghiceste, &QCheckBox::clicked, this, &TAdaugaElev::GhicesteClick);
     connect(Timer, &QTimer::timeout, this, &TAdaugaElev::TimerTimer);
 
     resize(800, 600);
@@ -83,8 +84,9 @@ void TAdaugaElev::reject() {
         switch (IntreabaDaNuRenunt(this, QStringLiteral("Ati modificat datele elevului. Salvati "
                                                         "modificarile?"))) {
         case QMessageBox::Yes:
-            // Saved and closed, or left open with the reason when the save cannot be made.
-            BtnOkClick();
+            // Saved and closed, or left open with the reason when the save cannot be made;
+            // Qt called this for a key or the close button, so a failure is shown here.
+            ExecutaComanda([this] { BtnOkClick(); });
             return;
         case QMessageBox::No:
             break;

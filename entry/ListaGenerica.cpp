@@ -3,6 +3,7 @@
 #include "entry/EditorGenericComplex.h"
 #include "store/DM.h"
 #include "store/Interogare.h"
+#include "util/Comanda.h"
 #include "util/Eroare.h"
 #include "util/Ferestre.h"
 #include "util/Mesaje.h"
@@ -40,16 +41,16 @@ TListaGenerica::TListaGenerica(QWidget* parinte)
     BtnModifica = new QPushButton(QStringLiteral("Modifica"));
     BtnSterge = new QPushButton(QStringLiteral("Sterge"));
     asezare->addWidget(PanouButoane(33, {BtnAdauga, BtnModifica, BtnSterge}));
-    connect(BtnAdauga, &QPushButton::clicked, this, &TListaGenerica::AdaugaClick);
-    connect(BtnModifica, &QPushButton::clicked, this, &TListaGenerica::ModificaClick);
-    connect(BtnSterge, &QPushButton::clicked, this, &TListaGenerica::StergeClick);
+    ConecteazaComanda(BtnAdauga, &QPushButton::clicked, this, &TListaGenerica::AdaugaClick);
+    ConecteazaComanda(BtnModifica, &QPushButton::clicked, this, &TListaGenerica::ModificaClick);
+    ConecteazaComanda(BtnSterge, &QPushButton::clicked, this, &TListaGenerica::StergeClick);
     resize(600, 400);
     CentreazaFereastra(this, false);
 }
 
 void TListaGenerica::Reincarca() {
-    model_->Seteaza({});
-    linii_.clear();
+    // Read aside first: a failed read leaves the list as it was.
+    std::vector<TLinieGenerica> linii;
     {
         TCitire citire(DM().Tr());
         const QString sablon = ListaCampuriTabel(NumeTabel);
@@ -59,8 +60,10 @@ void TListaGenerica::Reincarca() {
         while (inregistrari.Urmator())
             chei.push_back(inregistrari.Valoare(0).toInt());
         for (int id : chei)
-            linii_.push_back({id, DM().ParseExp(sablon, -1, id)});
+            linii.push_back({id, DM().ParseExp(sablon, -1, id)});
     }
+    model_->Seteaza({});
+    linii_ = std::move(linii);
     std::vector<const TLinieGenerica*> aratate;
     for (const TLinieGenerica& linie : linii_)
         aratate.push_back(&linie);
@@ -76,7 +79,7 @@ void TListaGenerica::AdaugaClick() {
     editor.NumeTabel = NumeTabel;
     editor.InregistrareNoua();
     if (editor.exec() == QDialog::Accepted)
-        Reincarca();
+        Modificata();
 }
 
 void TListaGenerica::ModificaClick() {
@@ -89,7 +92,7 @@ void TListaGenerica::ModificaClick() {
     editor.NumeTabel = NumeTabel;
     editor.EditeazaInregistrare(linie->IdInregistrare);
     if (editor.exec() == QDialog::Accepted)
-        Reincarca();
+        Modificata();
 }
 
 void TListaGenerica::StergeClick() {
@@ -107,6 +110,11 @@ void TListaGenerica::StergeClick() {
             .Executa();
         scriere.Confirma();
     }
+    Modificata();
+}
+
+void TListaGenerica::Modificata() {
+    Modificat = true;
     Reincarca();
 }
 
@@ -128,7 +136,7 @@ TEditeaza::TEditeaza(QWidget* parinte)
     BtnOk->setAutoDefault(false);
     BtnRenunt->setAutoDefault(false);
     asezare->addWidget(butoane);
-    connect(BtnOk, &QPushButton::clicked, this, &TEditeaza::OkClick);
+    ConecteazaComanda(BtnOk, &QPushButton::clicked, this, &TEditeaza::OkClick);
     connect(BtnRenunt, &QPushButton::clicked, this, &QDialog::reject);
     resize(760, 560);
     CentreazaFereastra(this, false);

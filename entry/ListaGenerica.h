@@ -32,6 +32,8 @@ public:
     const std::vector<TLinieGenerica>& Linii() const { return linii_; }
 
     QString NumeTabel;
+    // Set once a record was added, changed or deleted: what shows the table's values is stale.
+    bool Modificat = false;
     QTreeView* VT;
     QPushButton* BtnAdauga;
     QPushButton* BtnModifica;
@@ -42,6 +44,8 @@ public:
     void StergeClick();
 
 private:
+    void Modificata();
+
     std::vector<TLinieGenerica> linii_;
     TModelLinii<TLinieGenerica, &TLinieGenerica::Denumire>* model_;
 };

@@ -2,6 +2,7 @@
 
 #include "print/Desene.h"
 #include "print/SetariImprimanta.h"
+#include "util/Comanda.h"
 #include "util/Eroare.h"
 #include "util/Mesaje.h"
 
@@ -76,12 +77,12 @@ TInsertPaperForm::TInsertPaperForm(QWidget* parent)
     CheckOglinda->setToolTip(QStringLiteral("Utilizati aceasta bifa pentru a va asigura\nca "
                                             "diploma NU se introduce in imprimanta\ncu cotorul "
                                             "inainte."));
-    connect(CheckOglinda, &QCheckBox::clicked, this, &TInsertPaperForm::ArataImaginea);
+    ConecteazaComanda(CheckOglinda, &QCheckBox::clicked, this, &TInsertPaperForm::ArataImaginea);
 
     auto* ok = new QPushButton(QStringLiteral("Ok"), this);
     ok->setGeometry(376, 258, 80, 28);
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &TInsertPaperForm::OkClick);
+    ConecteazaComanda(ok, &QPushButton::clicked, this, &TInsertPaperForm::OkClick);
     auto* renunt = new QPushButton(QStringLiteral("Renunt"), this);
     renunt->setGeometry(464, 258, 80, 28);
     connect(renunt, &QPushButton::clicked, this, &QDialog::reject);

@@ -3,6 +3,7 @@
 #include "print/Imprimanta.h"
 #include "print/SetariImprimanta.h"
 #include "print/Template.h"
+#include "util/Comanda.h"
 #include "util/Eroare.h"
 #include "util/Mesaje.h"
 
@@ -241,8 +242,8 @@ TPrintWiz::TPrintWiz(QWidget* parent)
     bara->addStretch();
     bara->addWidget(Renunt);
     asezare->addLayout(bara);
-    connect(Inainte, &QPushButton::clicked, this, &TPrintWiz::InainteClick);
-    connect(Inapoi, &QPushButton::clicked, this, &TPrintWiz::InapoiClick);
+    ConecteazaComanda(Inainte, &QPushButton::clicked, this, &TPrintWiz::InainteClick);
+    ConecteazaComanda(Inapoi, &QPushButton::clicked, this, &TPrintWiz::InapoiClick);
     connect(Renunt, &QPushButton::clicked, this, &QDialog::reject);
 
     ArataPagina(0);

@@ -92,6 +92,23 @@ QString TClasaProfilDiploma::ListaCampuriElev() const {
                      .arg(NumeClasa()));
 }
 
+namespace {
+FunctieSablonTabel& SablonTabelDeBaza() {
+    static FunctieSablonTabel functie = nullptr;
+    return functie;
+}
+} // namespace
+
+void InstaleazaSablonTabelDeBaza(FunctieSablonTabel functie) {
+    SablonTabelDeBaza() = functie;
+}
+
+QString TClasaProfilDiploma::ListaCampuriTabel(const QString& tabel) const {
+    if (!SablonTabelDeBaza())
+        throw Eroare(QStringLiteral("Modulul de date nu a fost creat"));
+    return SablonTabelDeBaza()(tabel);
+}
+
 const TClasaProfilDiploma& ClasaProfilDiplomaDeBaza() {
     static const TClasaProfilDiploma clasa;
     return clasa;

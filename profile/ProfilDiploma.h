@@ -73,7 +73,16 @@ public:
     virtual std::unique_ptr<TListaLiniiProfilDiploma> Create() const;
     virtual QString NumeProfil() const { return {}; }
     virtual QString ListaCampuriElev() const;
+    // The template by which a record of `tabel` is listed. The base takes every field of the
+    // table that follows its link ('DA') from the profile in the database; a certificate may
+    // give its own.
+    virtual QString ListaCampuriTabel(const QString& tabel) const;
 };
+
+// The base template reads the database, which this library does not reach: the data store
+// installs that reader when its data module is created.
+using FunctieSablonTabel = QString (*)(const QString& tabel);
+void InstaleazaSablonTabelDeBaza(FunctieSablonTabel functie);
 
 // The base class itself, as a class reference.
 const TClasaProfilDiploma& ClasaProfilDiplomaDeBaza();

@@ -35,3 +35,9 @@ const TClasaProfilDiploma* ClasaProfil() {
 const TClasaTabele* ClasaTabele() {
     return SlotTabele();
 }
+
+const TClasaProfilDiploma& ProfilInregistrat() {
+    if (!SlotProfil())
+        throw Eroare(QStringLiteral("NU ai definit profilul diplomei"));
+    return *SlotProfil();
+}

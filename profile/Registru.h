@@ -11,3 +11,5 @@ void InregistreazaTabele(const TClasaTabele& clasa);
 // The registered classes, or nullptr while the slot is empty.
 const TClasaProfilDiploma* ClasaProfil();
 const TClasaTabele* ClasaTabele();
+// The registered profile class; an error when none was registered.
+const TClasaProfilDiploma& ProfilInregistrat();

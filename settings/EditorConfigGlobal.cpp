@@ -1,6 +1,7 @@
 #include "settings/EditorConfigGlobal.h"
 
 #include "settings/InfoGlobal.h"
+#include "util/Comanda.h"
 #include "util/Ferestre.h"
 
 #include <QAbstractItemView>
@@ -187,7 +188,7 @@ TEditorConfigGlobal::TEditorConfigGlobal(QWidget* parent)
     butoane->addWidget(ok);
     butoane->addWidget(renunt);
     asezare->addLayout(butoane, 1, 1);
-    connect(ok, &QPushButton::clicked, this, &TEditorConfigGlobal::OkClick);
+    ConecteazaComanda(ok, &QPushButton::clicked, this, &TEditorConfigGlobal::OkClick);
     connect(renunt, &QPushButton::clicked, this, &QDialog::reject);
 
     CentreazaFereastra(this, false);

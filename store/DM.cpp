@@ -94,6 +94,21 @@ QString MesajBazaDeschisa(const QString& baza) {
                           "incercati din nou.")
         .arg(baza, aplicatie.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(aplicatie));
 }
+
+// The profile's base template of a table: its fields that follow their links.
+QString SablonTabelDinProfil(const QString& tabel) {
+    TCitire citire(DM().Tr());
+    TInterogare interogare(
+        QStringLiteral("SELECT COD_FORMULAR, COD_PAGINA, COD_CAMP FROM PROFIL_DIPLOMA WHERE "
+                       "(ASOCIAT_CU=:ASOCIAT_CU) AND (ONOREZ_SIMILAR='DA')"));
+    interogare.Param(QStringLiteral("ASOCIAT_CU"), tabel).Executa();
+    QStringList coduri;
+    while (interogare.Urmator())
+        coduri << QStringLiteral("{%1.%2.%3}")
+                      .arg(interogare.Valoare(0).toString(), interogare.Valoare(1).toString(),
+                           interogare.Valoare(2).toString());
+    return coduri.join(QStringLiteral("; "));
+}
 } // namespace
 
 TDM::TConexiune::TConexiune()
@@ -114,9 +129,8 @@ TDM::TConexiune::~TConexiune() {
 
 TDM::TDM()
     : tranzactie_(conexiune_.Nume) {
-    const TClasaProfilDiploma* profil = ClasaProfil();
-    if (!profil)
-        throw Eroare(QStringLiteral("NU ai definit profilul diplomei"));
+    const TClasaProfilDiploma* profil = &ProfilInregistrat();
+    InstaleazaSablonTabelDeBaza(&SablonTabelDinProfil);
 
     const QString dosarDB = InDosar(DosarProgram(), QStringLiteral("DB"));
     CreeazaDosarul(dosarDB);
@@ -210,15 +224,5 @@ bool ExistaDM() {
 }
 
 QString ListaCampuriTabel(const QString& tabel) {
-    TCitire citire(DM().Tr());
-    TInterogare interogare(
-        QStringLiteral("SELECT COD_FORMULAR, COD_PAGINA, COD_CAMP FROM PROFIL_DIPLOMA WHERE "
-                       "(ASOCIAT_CU=:ASOCIAT_CU) AND (ONOREZ_SIMILAR='DA')"));
-    interogare.Param(QStringLiteral("ASOCIAT_CU"), tabel).Executa();
-    QStringList coduri;
-    while (interogare.Urmator())
-        coduri << QStringLiteral("{%1.%2.%3}")
-                      .arg(interogare.Valoare(0).toString(), interogare.Valoare(1).toString(),
-                           interogare.Valoare(2).toString());
-    return coduri.join(QStringLiteral("; "));
+    return ProfilInregistrat().ListaCampuriTabel(tabel);
 }

@@ -120,6 +120,7 @@ QString CheieCod(const TCodCamp& cod);
 TDM& DM();
 bool ExistaDM();
 
-// The display template of a record of table `tabel`: the braced codes of the table's fields whose
-// ONOREZ_SIMILAR is 'DA', separated by "; ". Uses the active transaction or one of its own.
+// The display template of a record of table `tabel`, as the registered profile class gives it; the
+// base: the braced codes of the table's fields whose ONOREZ_SIMILAR is 'DA', separated by "; ".
+// Uses the active transaction or one of its own.
 QString ListaCampuriTabel(const QString& tabel);

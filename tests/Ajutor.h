@@ -3,11 +3,8 @@
 #include "util/Eroare.h"
 #include "util/Mesaje.h"
 
-#include <QApplication>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -39,20 +36,6 @@ template <class F> QString MesajulErorii(F&& actiune) {
         return e.Mesaj();
     }
     return {};
-}
-
-// Acts on the next modal window of type T once it is shown (its own loop runs).
-template <class T> void LaFereastra(std::function<void(T&)> actiune) {
-    auto* ceas = new QTimer(qApp);
-    ceas->setInterval(10);
-    QObject::connect(ceas, &QTimer::timeout, [ceas, actiune] {
-        if (auto* fereastra = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            ceas->stop();
-            ceas->deleteLater();
-            actiune(*fereastra);
-        }
-    });
-    ceas->start();
 }
 
 // The test being run, run again in a child process of this test program with every file it

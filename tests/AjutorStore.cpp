@@ -7,9 +7,15 @@
 #include "util/FluxValori.h"
 
 #include <QFile>
+#include <QHash>
 #include <gtest/gtest.h>
 
 namespace {
+QHash<QString, QString>& SabloaneTabel() {
+    static QHash<QString, QString> sabloane;
+    return sabloane;
+}
+
 class TProfilTest : public TListaLiniiProfilDiploma {
 public:
     TProfilTest() { IncarcaDinFisier(DosarProgram() + QStringLiteral("/TEST.binprof")); }
@@ -23,6 +29,10 @@ public:
     }
     QString NumeProfil() const override { return QStringLiteral("TEST"); }
     QString ListaCampuriElev() const override { return QStringLiteral("{F.P.NUME} / {F.P.CNP}"); }
+    QString ListaCampuriTabel(const QString& tabel) const override {
+        return SabloaneTabel().contains(tabel) ? SabloaneTabel().value(tabel)
+                                               : TClasaProfilDiploma::ListaCampuriTabel(tabel);
+    }
 };
 
 class TTabeleTest : public TListaLiniiTabel {
@@ -51,6 +61,13 @@ void InregistreazaClaseleDeTest() {
         return true;
     }();
     Q_UNUSED(inregistrate);
+}
+
+void SeteazaSablonTabel(const QString& tabel, const QString& sablon) {
+    if (sablon.isNull())
+        SabloaneTabel().remove(tabel);
+    else
+        SabloaneTabel().insert(tabel, sablon);
 }
 
 TLinieProfilDiploma LinieTest(const QString& camp, const QString& asociatCu,

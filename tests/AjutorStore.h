@@ -12,6 +12,8 @@
 // The store's tests run with their own profile class, "TEST" (database DB/TEST.FDB, profile
 // file TEST.binprof beside the program), and the tables ELEVI and SCOALA. Registered once.
 void InregistreazaClaseleDeTest();
+// The test profile's own list template of a table; a null template gives the base one back.
+void SeteazaSablonTabel(const QString& tabel, const QString& sablon);
 
 inline const QString FormularTest = QStringLiteral("F");
 inline const QString PaginaTest = QStringLiteral("P");

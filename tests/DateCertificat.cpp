@@ -1,8 +1,13 @@
 #include "DateCertificat.h"
 
+#include "entry/EditoareCamp.h"
+#include "entry/EditorGenericComplex.h"
 #include "entry/ListaGenerica.h"
 #include "store/DM.h"
 #include "store/Interogare.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace {
 const QString Formular = QStringLiteral("CertificatAbsolvireCicluInfLiceu");
@@ -83,4 +88,15 @@ TValori ElevComplet(const QString& cnp, const QString& nume) {
             {QStringLiteral("A_NUME"), nume + QStringLiteral(" Ţuţu")},
             {QStringLiteral("C_CNP"), cnp},
             {QStringLiteral("C_ABREVIERE"), QStringLiteral("dl.")}};
+}
+
+void CompleteazaEditor(TEditorGenericComplex& editor, const TValori& valori) {
+    for (TEditorGeneric* camp : editor.Editoare) {
+        if (!valori.contains(camp->CodCamp))
+            continue;
+        if (auto* text = dynamic_cast<TEditorCampText*>(camp))
+            text->Combo->setCurrentText(valori[camp->CodCamp]);
+        else if (auto* linie = dynamic_cast<TEditorCampLinie*>(camp))
+            linie->Edit->setText(valori[camp->CodCamp]);
+    }
 }

@@ -3,6 +3,8 @@
 #include <QMap>
 #include <QString>
 
+class TEditorGenericComplex;
+
 // Field name (the last part of the code) -> value, for the certificate's form and page.
 using TValori = QMap<QString, QString>;
 
@@ -17,3 +19,6 @@ void AdaugaValori(const TValori& valori, int idElev);
 // Every field of a school, and of a student, filled: diacritics, a 9-digit SIRUES, year 2009.
 TValori ScoalaCompleta();
 TValori ElevComplet(const QString& cnp, const QString& nume);
+
+// Types each value into the editor of its field, as the secretary would.
+void CompleteazaEditor(TEditorGenericComplex& editor, const TValori& valori);

@@ -1,6 +1,9 @@
 #include "Ajutor.h"
 #include "DateCertificat.h"
+#include "MasuraPdf.h"
 #include "app/cil/PluginuriCIL.h"
+#include "layout/Macheta.h"
+#include "layout/ParticularizareTextArea.h"
 #include "profile/Registru.h"
 #include "store/DM.h"
 #include "util/DosarProgram.h"
@@ -93,6 +96,21 @@ TEST_F(CertalivPdf, OPaginaPentruFiecareElev) {
                  QStringLiteral("1.5,0"), QStringLiteral("--rotate"), doi});
     ASSERT_EQ(alesi.cod, 0) << alesi.eroare;
     EXPECT_EQ(Pagini(doi), 2);
+}
+
+// A class-sized run: every page written, the tool ends cleanly (the sanitizer build checks this
+// run for memory faults and leaks too).
+TEST_F(CertalivPdf, OClasaIntreaga) {
+    DeschideBaza();
+    for (int i = 0; i < 297; ++i)
+        AdaugaElev(ElevComplet(QStringLiteral("15001011%1").arg(i, 5, 10, QChar(u'0')),
+                               QStringLiteral("ELEVUL%1").arg(i)),
+                   -1);
+    dm.reset();
+    const QString iesire = dosar.filePath(QStringLiteral("clasa.pdf"));
+    const Rezultat r = Ruleaza({iesire});
+    ASSERT_EQ(r.cod, 0) << r.eroare;
+    EXPECT_EQ(Pagini(iesire), 300);
 }
 
 TEST_F(CertalivPdf, EroriFaraFisierPartial) {
@@ -297,5 +315,42 @@ TEST_F(CertalivPdf, ProgramulCuMesajLaPornireSeIncheieLaSemnal) {
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 143);
+}
+
+// The adjustments of licenta.lic beside the tool apply as in the print window.
+TEST_F(CertalivPdf, ParticularizarileSeAplicaCaInFereastra) {
+    const QStringList elev = {QStringLiteral("--cnp"), QStringLiteral("1940512123456")};
+    const QString simplu = dosar.filePath(QStringLiteral("simplu.pdf"));
+    ASSERT_EQ(Ruleaza(elev + QStringList{simplu}).cod, 0);
+
+    const QString lic = dosar.filePath(QStringLiteral("licenta.lic"));
+    {
+        TListaParticularizareTextArea lista(lic);
+        lista
+            .Cauta(QStringLiteral("PrintCertificatCicluInferiorForm"),
+                   QStringLiteral("FormularTextArea1"), true)
+            ->DeplasareOrizontala = 1;
+        lista.Salveaza();
+    }
+    const QString mutat = dosar.filePath(QStringLiteral("mutat.pdf"));
+    const Rezultat r = Ruleaza(elev + QStringList{mutat});
+    ASSERT_EQ(r.cod, 0) << r.eroare;
+    const TDescriereZona zona = CitesteFisierMacheta(MachetaCertificatCIL).Zone.front();
+    ASSERT_EQ(zona.Nume, QStringLiteral("FormularTextArea1"));
+    VerificaDeplasarea(CuvintePdf(simplu), CuvintePdf(mutat),
+                       QRectF(zona.LeftMm, zona.TopMm - 0.5, zona.WidthMm, zona.HeightMm + 1.0),
+                       0.5);
+
+    // Unreadable, it stops the tool rather than print the pages otherwise.
+    QFile fisier(lic);
+    ASSERT_TRUE(fisier.open(QIODevice::WriteOnly));
+    fisier.write(QByteArray::fromHex("0201"));
+    fisier.close();
+    const QString stricat = dosar.filePath(QStringLiteral("stricat.pdf"));
+    const Rezultat e = Ruleaza(elev + QStringList{stricat});
+    EXPECT_EQ(e.cod, 1);
+    EXPECT_TRUE(e.eroare.contains(QStringLiteral("particularizari")) && e.eroare.contains(lic))
+        << e.eroare;
+    EXPECT_FALSE(QFile::exists(stricat));
 }
 } // namespace

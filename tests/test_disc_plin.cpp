@@ -2,6 +2,7 @@
 // program may write no file beyond a size, and every write past it fails as on a full disk.
 
 #include "Ajutor.h"
+#include "AjutorFerestre.h"
 #include "ImprimantePdf.h"
 #include "app/cil/PrintCertificatForm.h"
 #include "print/InsertPaper.h"

@@ -1,4 +1,5 @@
 #include "Ajutor.h"
+#include "AjutorFerestre.h"
 #include "DateCertificat.h"
 #include "ImprimantePdf.h"
 #include "MasuraPdf.h"
@@ -8,7 +9,6 @@
 #include "app/ListaElevi.h"
 #include "app/cil/PrintCertificatForm.h"
 #include "entry/AdaugaElev.h"
-#include "entry/EditoareCamp.h"
 #include "entry/EditorGenericComplex.h"
 #include "entry/ListaGenerica.h"
 #include "print/InsertPaper.h"
@@ -17,25 +17,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeView>
 
 namespace {
-// Types each value into the editor of its field, as the secretary would.
-void Completeaza(TEditorGenericComplex& editor, const TValori& valori) {
-    for (TEditorGeneric* camp : editor.Editoare) {
-        if (!valori.contains(camp->CodCamp))
-            continue;
-        if (auto* text = dynamic_cast<TEditorCampText*>(camp))
-            text->Combo->setCurrentText(valori[camp->CodCamp]);
-        else if (auto* linie = dynamic_cast<TEditorCampLinie*>(camp))
-            linie->Edit->setText(valori[camp->CodCamp]);
-    }
-}
-
 class FluxComplet : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -64,7 +50,7 @@ TEST_F(FluxComplet, DeLaBazaGoalaLaCertificatTiparit) {
     LaFereastra<TListaGenerica>([](TListaGenerica& lista) {
         EXPECT_EQ(lista.windowTitle(), QStringLiteral("Configurare scoala"));
         LaFereastra<TEditeaza>([](TEditeaza& editor) {
-            Completeaza(*editor.Editor, ScoalaCompleta());
+            CompleteazaEditor(*editor.Editor, ScoalaCompleta());
             editor.BtnOk->click();
         });
         lista.BtnAdauga->click();
@@ -75,10 +61,10 @@ TEST_F(FluxComplet, DeLaBazaGoalaLaCertificatTiparit) {
 
     for (const char* nume : {"POPESCU", "IONESCU"}) {
         LaFereastra<TAdaugaElev>([nume](TAdaugaElev& fereastra) {
-            Completeaza(*fereastra.Editor,
-                        ElevComplet(nume[0] == 'P' ? QStringLiteral("1940512123452")
-                                                   : QStringLiteral("2950101123451"),
-                                    QString::fromLatin1(nume)));
+            CompleteazaEditor(*fereastra.Editor,
+                              ElevComplet(nume[0] == 'P' ? QStringLiteral("1940512123452")
+                                                         : QStringLiteral("2950101123451"),
+                                          QString::fromLatin1(nume)));
             fereastra.BtnOkClick();
         });
         principala.ListaElevi->RzBitBtn1->click();

@@ -1,4 +1,5 @@
 #include "Ajutor.h"
+#include "AjutorFerestre.h"
 #include "DateCertificat.h"
 #include "ProgramTemporar.h"
 #include "app/ButonFormular.h"

@@ -439,13 +439,12 @@ TEST_F(Pregatire, VrajitorulRamaneDeschisCandSetarileNuPotFiScrise) {
     const QString fisier = dosar.filePath(QStringLiteral("fisier/registru.reg"));
     SeteazaFisierRegistru(fisier);
     TPrintWiz w;
-    QString mesaj;
+    MesajeInregistrate mesaje;
     bool deschis = false;
     int pagina = -1;
     QTimer::singleShot(0, &w, [&] {
         Raspunde(w, Raspunsuri{}, 13, false);
-        // The program's general handler shows what the last "Inainte" throws.
-        mesaj = MesajulErorii([&] { w.Inainte->click(); });
+        w.Inainte->click();
         deschis = w.isVisible();
         pagina = w.PaginaCurenta();
         w.Renunt->click();
@@ -453,9 +452,10 @@ TEST_F(Pregatire, VrajitorulRamaneDeschisCandSetarileNuPotFiScrise) {
     EXPECT_EQ(w.Executa(), QDialog::Rejected);
     EXPECT_TRUE(deschis);
     EXPECT_EQ(pagina, 13);
-    EXPECT_EQ(mesaj, QStringLiteral("Setarile nu au putut fi salvate in fisierul \"%1\": o parte "
-                                    "a caii nu este un dosar.")
-                         .arg(fisier));
+    EXPECT_EQ(mesaje.Texte,
+              QStringList{QStringLiteral("Setarile nu au putut fi salvate in fisierul \"%1\": o "
+                                         "parte a caii nu este un dosar.")
+                              .arg(fisier)});
 }
 
 // The wizard's texts are spelled right.

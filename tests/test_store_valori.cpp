@@ -311,6 +311,15 @@ TEST_F(Valori, ListaCampuriTabelCuprindeCampurileCuDA) {
     EXPECT_TRUE(DM().Tr().Activa());
 }
 
+// A certificate's own template replaces the base one wherever records are listed.
+TEST_F(Valori, ListaCampuriTabelProprieCertificatului) {
+    SeteazaSablonTabel(Scoala, QStringLiteral("Scoala {F.P.S_DEN}"));
+    const QString sablon = ListaCampuriTabel(Scoala);
+    SeteazaSablonTabel(Scoala, QString());
+    EXPECT_EQ(sablon, QStringLiteral("Scoala {F.P.S_DEN}"));
+    EXPECT_TRUE(ListaCampuriTabel(Scoala).contains(QStringLiteral("{F.P.S_DA}")));
+}
+
 TEST_F(Valori, TranzactiaSeIncheieLaIesireaDinBloc) {
     const auto elevi = [] {
         return Scalar(QStringLiteral("select count(*) from ELEVI")).toInt();

@@ -9,6 +9,7 @@
 #include "print/SetariImprimanta.h"
 #include "print/TiparirePagina.h"
 #include "store/DM.h"
+#include "util/Comanda.h"
 #include "util/Eroare.h"
 #include "util/Mesaje.h"
 
@@ -57,6 +58,8 @@ FunctieFisierPdf InlocuiesteAlegereaFisieruluiPdf(FunctieFisierPdf functie) {
 
 TPrintCertificatCicluInferiorForm::TPrintCertificatCicluInferiorForm(QWidget* parent)
     : TTemplate(parent) {
+    // The customizations of its text areas are kept under this name.
+    setObjectName(QStringLiteral("PrintCertificatCicluInferiorForm"));
     setWindowTitle(QStringLiteral("Vizualizare inaintea imprimarii"));
     setWindowState(Qt::WindowMaximized);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -76,11 +79,14 @@ TPrintCertificatCicluInferiorForm::TPrintCertificatCicluInferiorForm(QWidget* pa
         sus->addWidget(buton);
     }
     sus->addStretch();
-    connect(Button1, &QPushButton::clicked, this, &TPrintCertificatCicluInferiorForm::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TPrintCertificatCicluInferiorForm::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TPrintCertificatCicluInferiorForm::Button3Click);
-    connect(ButonPdf, &QPushButton::clicked, this,
-            &TPrintCertificatCicluInferiorForm::SalveazaPdfClick);
+    ConecteazaComanda(Button1, &QPushButton::clicked, this,
+                      &TPrintCertificatCicluInferiorForm::Button1Click);
+    ConecteazaComanda(Button2, &QPushButton::clicked, this,
+                      &TPrintCertificatCicluInferiorForm::Button2Click);
+    ConecteazaComanda(Button3, &QPushButton::clicked, this,
+                      &TPrintCertificatCicluInferiorForm::Button3Click);
+    ConecteazaComanda(ButonPdf, &QPushButton::clicked, this,
+                      &TPrintCertificatCicluInferiorForm::SalveazaPdfClick);
 
     PageControl1 = new QTabWidget;
     ScrollBox1 = new QScrollArea;
