@@ -58,6 +58,28 @@ protected:
         return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
                 QString::fromUtf8(proces.readAllStandardError())};
     }
+    // One student asked for many times: a run long enough to be caught in the middle.
+    static QStringList UnElevDeMulteOri() {
+        QStringList argumente;
+        for (int i = 0; i < 2000; ++i)
+            argumente << QStringLiteral("--cnp") << QStringLiteral("1940512123456");
+        return argumente;
+    }
+    // The partial files left in the program folder.
+    int Partiale() const {
+        return int(QDir(dosar.path())
+                       .entryList({QStringLiteral("*.partial")}, QDir::Hidden | QDir::Files)
+                       .size());
+    }
+    // Starts one of the programs of the folder as the user would, with no screen and its own
+    // settings.
+    void Porneste(QProcess& proces, const QString& program, const QStringList& argumente) {
+        QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
+        mediu.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        mediu.insert(QStringLiteral("XDG_CONFIG_HOME"), dosar.filePath(QStringLiteral("config")));
+        proces.setProcessEnvironment(mediu);
+        proces.start(dosar.filePath(program), argumente);
+    }
     // Every file of the program folder, with its contents.
     QMap<QString, QByteArray> FisiereleProgramului() const {
         QMap<QString, QByteArray> fisiere;
@@ -131,18 +153,13 @@ TEST_F(CertalivPdf, EroriFaraFisierPartial) {
         EXPECT_EQ(r.eroare.trimmed().count(u'\n'), 0) << r.eroare;
         EXPECT_FALSE(QFile::exists(iesire));
     }
-    EXPECT_EQ(QDir(dosar.path())
-                  .entryList({QStringLiteral("*.partial")}, QDir::Hidden | QDir::Files)
-                  .size(),
-              0);
+    EXPECT_EQ(Partiale(), 0);
 }
 
 // Run while the program, or another certaliv-pdf, holds the database: the message names which.
 TEST_F(CertalivPdf, BazaDeschisaNumesteProgramulCareOTine) {
     const QString marcaj = dosar.filePath(QStringLiteral("DB/CIL2009.FDB.lock"));
-    QStringList multi;
-    for (int i = 0; i < 2000; ++i)
-        multi << QStringLiteral("--cnp") << QStringLiteral("1940512123456");
+    const QStringList multi = UnElevDeMulteOri();
     const struct {
         QString program;
         QStringList argumente;
@@ -159,11 +176,7 @@ TEST_F(CertalivPdf, BazaDeschisaNumesteProgramulCareOTine) {
     };
     for (const auto& caz : cazuri) {
         QProcess detinator;
-        QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
-        mediu.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        mediu.insert(QStringLiteral("XDG_CONFIG_HOME"), dosar.filePath(QStringLiteral("config")));
-        detinator.setProcessEnvironment(mediu);
-        detinator.start(dosar.filePath(caz.program), caz.argumente);
+        Porneste(detinator, caz.program, caz.argumente);
         QElapsedTimer ceas;
         ceas.start();
         while (!QFile::exists(marcaj) && ceas.elapsed() < 30000)
@@ -269,9 +282,7 @@ TEST_F(CertalivPdf, MarginileInafaraFoiiSuntRefuzate) {
 // Ctrl-C and SIGTERM end a long run between two pages: the partial file is removed and the exit
 // code tells the signal.
 TEST_F(CertalivPdf, SemnalulOpresteRulareaFaraFisierPartial) {
-    QStringList multi;
-    for (int i = 0; i < 2000; ++i)
-        multi << QStringLiteral("--cnp") << QStringLiteral("1940512123456");
+    const QStringList multi = UnElevDeMulteOri();
     const struct {
         int semnal;
         int cod;
@@ -291,10 +302,7 @@ TEST_F(CertalivPdf, SemnalulOpresteRulareaFaraFisierPartial) {
         EXPECT_EQ(proces.exitStatus(), QProcess::NormalExit) << caz.semnal;
         EXPECT_EQ(proces.exitCode(), caz.cod);
         EXPECT_FALSE(QFile::exists(iesire));
-        EXPECT_EQ(QDir(dosar.path())
-                      .entryList({QStringLiteral("*.partial")}, QDir::Hidden | QDir::Files)
-                      .size(),
-                  0);
+        EXPECT_EQ(Partiale(), 0);
     }
 }
 
@@ -303,11 +311,7 @@ TEST_F(CertalivPdf, SemnalulOpresteRulareaFaraFisierPartial) {
 TEST_F(CertalivPdf, ProgramulCuMesajLaPornireSeIncheieLaSemnal) {
     DeschideBaza();
     QProcess program;
-    QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
-    mediu.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    mediu.insert(QStringLiteral("XDG_CONFIG_HOME"), dosar.filePath(QStringLiteral("config")));
-    program.setProcessEnvironment(mediu);
-    program.start(dosar.filePath(QStringLiteral("certaliv")), QStringList());
+    Porneste(program, QStringLiteral("certaliv"), {});
     ASSERT_TRUE(program.waitForStarted());
     // Long enough for the message to be up; the program waits in it.
     EXPECT_FALSE(program.waitForFinished(3000));

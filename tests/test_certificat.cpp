@@ -57,6 +57,15 @@ protected:
         return valoare.mid(zona.Denumire2().toInt() - 1, 1);
     }
 
+    // The printer configured and the run's paper prompt made, as at the program's start.
+    void ImprimantaConfigurata() {
+        {
+            TAllStuffReg setari;
+            setari.Configurat = true;
+        }
+        InsertPaperForm(&proprietarPrompt);
+    }
+
     // Runs the print job, answering the paper prompt with the margins and the turn.
     void TiparesteCuPrompt(TPrintCertificatCicluInferiorForm& fereastra, const QString& stanga,
                            const QString& sus, bool roteste) {
@@ -71,6 +80,7 @@ protected:
     }
 
     TProgramTemporar program;
+    QWidget proprietarPrompt;
     ImprimantePdf* pdf = nullptr;
     TValori scoala, elev;
     int idElev = -1;
@@ -91,12 +101,7 @@ TEST_F(Certificat, UmplereaPuneFiecareValoareInZonaEi) {
 }
 
 TEST_F(Certificat, TiparireaPunePeHartieFiecareTextInCasutaLui) {
-    {
-        TAllStuffReg setari;
-        setari.Configurat = true;
-    }
-    QWidget proprietar;
-    InsertPaperForm(&proprietar);
+    ImprimantaConfigurata();
     TPrintCertificatCicluInferiorForm fereastra;
     CompleteazaDocument(&fereastra, idElev);
 
@@ -329,12 +334,7 @@ TEST_F(Certificat, SalveazaPdf) {
 // The margins the prompt accepts keep every text on the sheet, at either end of their range and
 // turned or not.
 TEST_F(Certificat, MarginileAcceptateTinTextulPeFoaie) {
-    {
-        TAllStuffReg setari;
-        setari.Configurat = true;
-    }
-    QWidget proprietar;
-    InsertPaperForm(&proprietar);
+    ImprimantaConfigurata();
     TPrintCertificatCicluInferiorForm fereastra;
     CompleteazaDocument(&fereastra, idElev);
     const TLimiteMargini limite = LimiteMargini(*fereastra.FormularDePrintat1);

@@ -39,6 +39,19 @@ QString Spus(const TRezultatCopil& copil) {
     return {};
 }
 
+// What a PDF that stopped short of its end is reported as.
+QString DocumentIncomplet(const QString& fisier) {
+    return QStringLiteral("Documentul \"%1\" nu a putut fi scris intreg: %2 (documentul PDF este "
+                          "incomplet).")
+        .arg(fisier, DeFisierMare);
+}
+
+// What settings the full disk did not take are reported as.
+QString SetariNesalvate(const QString& fisier) {
+    return QStringLiteral("Setarile nu au putut fi salvate in fisierul \"%1\": %2.")
+        .arg(fisier, DeFisierMare);
+}
+
 QStringList Partiale(const QString& dosar) {
     return QDir(dosar).entryList({QStringLiteral("*.partial")}, QDir::Hidden | QDir::Files);
 }
@@ -58,6 +71,15 @@ protected:
     }
     TRezultatCopil Copil() {
         return RuleazaInCopilCuDiscPlin(Limita, {QStringLiteral("CERTALIV_DOSAR=") + dosar});
+    }
+
+    // The child reported the settings not kept, and the store holds what it held.
+    void VerificaSetariNesalvate(const QString& fisier) {
+        const QByteArray vechi = Continut(fisier);
+        const TRezultatCopil copil = Copil();
+        EXPECT_EQ(copil.Cod, 0) << copil.Iesire;
+        EXPECT_EQ(Spus(copil), SetariNesalvate(fisier)) << copil.Iesire;
+        EXPECT_EQ(Continut(fisier), vechi);
     }
 
     QTemporaryDir temporar;
@@ -83,11 +105,7 @@ TEST_F(DiscPlin, UnPdfScrisPeJumatateNuInlocuiesteFisierulVechi) {
     ASSERT_GT(vechi.size(), Limita);
     const TRezultatCopil copil = Copil();
     EXPECT_EQ(copil.Cod, 0) << copil.Iesire;
-    EXPECT_EQ(Spus(copil),
-              QStringLiteral("Documentul \"%1\" nu a putut fi scris intreg: %2 (documentul PDF "
-                             "este incomplet).")
-                  .arg(fisier, DeFisierMare))
-        << copil.Iesire;
+    EXPECT_EQ(Spus(copil), DocumentIncomplet(fisier)) << copil.Iesire;
     EXPECT_EQ(Continut(fisier), vechi);
     EXPECT_TRUE(Partiale(dosar).isEmpty()) << Partiale(dosar).join(u' ');
 }
@@ -106,11 +124,7 @@ TEST_F(DiscPlin, TiparireaNeterminataEsteSemnalata) {
         }
         const TRezultatCopil copil = Copil();
         EXPECT_EQ(copil.Cod, 0) << copil.Iesire;
-        EXPECT_EQ(Spus(copil),
-                  QStringLiteral("Documentul \"%1\" nu a putut fi scris intreg: %2 (documentul "
-                                 "PDF este incomplet).")
-                      .arg(iesire, DeFisierMare))
-            << copil.Iesire;
+        EXPECT_EQ(Spus(copil), DocumentIncomplet(iesire)) << copil.Iesire;
         return;
     }
     TPrintCertificatCicluInferiorForm fereastra;
@@ -135,13 +149,7 @@ TEST_F(DiscPlin, SetarileNesalvateSuntSemnalate) {
         scriere.ScrieText(QStringLiteral("Vechi"), QStringLiteral("da"));
         scriere.Salveaza();
     }
-    const QByteArray vechi = Continut(fisier);
-    const TRezultatCopil copil = Copil();
-    EXPECT_EQ(copil.Cod, 0) << copil.Iesire;
-    EXPECT_EQ(Spus(copil), QStringLiteral("Setarile nu au putut fi salvate in fisierul \"%1\": %2.")
-                               .arg(fisier, DeFisierMare))
-        << copil.Iesire;
-    EXPECT_EQ(Continut(fisier), vechi);
+    VerificaSetariNesalvate(fisier);
 }
 
 // The print job's settings (margins, the turn chosen in the prompt) on a full disk: the job says
@@ -157,14 +165,7 @@ TEST_F(DiscPlin, SetarileLucraruluiDeTiparireNesalvateSuntSemnalate) {
             umplutura.ScrieText(QStringLiteral("Mare"), QString(2 * Limita, u'x'));
             umplutura.Salveaza();
         }
-        const QByteArray vechi = Continut(fisier);
-        const TRezultatCopil copil = Copil();
-        EXPECT_EQ(copil.Cod, 0) << copil.Iesire;
-        EXPECT_EQ(Spus(copil),
-                  QStringLiteral("Setarile nu au putut fi salvate in fisierul \"%1\": %2.")
-                      .arg(fisier, DeFisierMare))
-            << copil.Iesire;
-        EXPECT_EQ(Continut(fisier), vechi);
+        VerificaSetariNesalvate(fisier);
         return;
     }
     TPrintCertificatCicluInferiorForm fereastra;
