@@ -1,10 +1,12 @@
 #include "Ajutor.h"
+#include "settings/EditorConfigGlobal.h"
 #include "settings/InfoGlobal.h"
 #include "settings/ObiectRegistru.h"
 #include "settings/RegistruUtilizator.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -106,6 +108,30 @@ TEST_F(RegistruTemporar, SetarileCareNuPotFiScriseSuntSemnalate) {
     EXPECT_TRUE(mesaj.contains(QStringLiteral("o parte a caii nu este un dosar"))) << mesaj;
     TInfoGlobal2005 info;
     EXPECT_NE(MesajulErorii([&] { info.Salveaza(); }), QString());
+}
+
+// "Configurare nota" whose settings cannot be stored says why and stays open with the choices.
+TEST_F(RegistruTemporar, FereastraDeNoteRamaneDeschisaCandNuSalveaza) {
+    {
+        QFile f(dosar.filePath(QStringLiteral("fisier")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString fisier = dosar.filePath(QStringLiteral("fisier/registru.reg"));
+    SeteazaFisierRegistru(fisier);
+    TEditorConfigGlobal fereastra;
+    fereastra.show();
+    fereastra.NotaDiploma->setCurrentIndex(0);
+    MesajeInregistrate mesaje;
+    for (QPushButton* buton : fereastra.findChildren<QPushButton*>())
+        if (buton->text() == u"Ok")
+            buton->click();
+    EXPECT_EQ(mesaje.Texte, QStringList{QStringLiteral("Setarile nu au putut fi salvate in "
+                                                       "fisierul \"%1\": o parte a caii nu este "
+                                                       "un dosar.")
+                                            .arg(fisier)});
+    EXPECT_TRUE(fereastra.isVisible());
+    EXPECT_NE(fereastra.result(), QDialog::Accepted);
+    EXPECT_EQ(fereastra.NotaDiploma->currentIndex(), 0);
 }
 
 // A settings class with a parent, every kind of property, and a name that hides the parent's.
