@@ -7,6 +7,7 @@
 #include "util/Cale.h"
 #include "util/DosarProgram.h"
 #include "util/Eroare.h"
+#include "util/Fisiere.h"
 #include "util/Mesaje.h"
 #include "util/Semnale.h"
 
@@ -15,8 +16,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSqlError>
-#include <cerrno>
-#include <filesystem>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -35,44 +34,31 @@ QString InDosar(const QString& dosar, const QString& nume) {
     return NormalizeazaCale(dosar + QDir::separator() + nume);
 }
 
-std::filesystem::path Cale(const QString& cale) {
-    return QFile::encodeName(cale).toStdString();
-}
-
-void CreeazaDosarul(const QString& dosar) {
-    std::error_code cod;
-    std::filesystem::create_directories(Cale(dosar), cod);
-    if (!cod && !QFileInfo(dosar).isDir())
-        cod = std::make_error_code(std::errc::not_a_directory);
-    if (cod)
+void CreeazaDosarulBazei(const QString& dosar) {
+    if (const std::error_code cod = CreeazaDosarul(dosar))
         throw Eroare(QStringLiteral("Nu pot crea dosarul bazei de date \"%1\": %2.")
                          .arg(dosar, MotivSistem(cod)));
 }
 
 // Copies the template into place, never over an existing file; a half-made copy is removed.
 void CopiazaSablonul(const QString& sablon, const QString& baza) {
+    // What cannot be read is the template's fault, and said so.
     std::error_code cod;
     if (QFileInfo(sablon).isDir())
         cod = std::make_error_code(std::errc::is_a_directory);
 #ifdef Q_OS_UNIX
-    if (!cod) {
-        const int fd = ::open(QFile::encodeName(sablon).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            cod = std::error_code(errno, std::generic_category());
-        else
-            ::close(fd);
-    }
+    else if (const int fd = ::open(QFile::encodeName(sablon).constData(), O_RDONLY | O_CLOEXEC);
+             fd < 0)
+        cod = std::error_code(errno, std::generic_category());
+    else
+        ::close(fd);
 #endif
     if (cod)
         throw Eroare(QStringLiteral("Nu pot citi baza de date sablon \"%1\": %2.")
                          .arg(sablon, MotivSistem(cod)));
-    std::filesystem::copy_file(Cale(sablon), Cale(baza), std::filesystem::copy_options::none, cod);
-    if (cod) {
-        if (cod != std::errc::file_exists)
-            QFile::remove(baza);
+    if ((cod = CopiazaFisierul(sablon, baza)))
         throw Eroare(QStringLiteral("Nu pot copia baza de date sablon \"%1\" in \"%2\": %3.")
                          .arg(sablon, baza, MotivSistem(cod)));
-    }
 }
 
 // Which program holds the database, as the one that opened it wrote in its marker (the name of
@@ -133,7 +119,7 @@ TDM::TDM()
     InstaleazaSablonTabelDeBaza(&SablonTabelDinProfil);
 
     const QString dosarDB = InDosar(DosarProgram(), QStringLiteral("DB"));
-    CreeazaDosarul(dosarDB);
+    CreeazaDosarulBazei(dosarDB);
     caleBazaDeDate_ = InDosar(dosarDB, profil->NumeProfil() + QStringLiteral(".FDB"));
 
     const QString caleBlank = InDosar(DosarProgram(), QStringLiteral("BLANK.FDB"));
