@@ -34,6 +34,11 @@ QString MesajFreeXl(int cod) {
     case FREEXL_BIFF_ILLEGAL_SHEET_INDEX:
     case FREEXL_BIFF_UNSELECTED_SHEET:
         return QStringLiteral("foaia de calcul nu poate fi aleasa");
+    case FREEXL_NULL_HANDLE:
+    case FREEXL_INVALID_HANDLE:
+    case FREEXL_NULL_ARGUMENT:
+        // What FreeXL answers for a sheet whose cells it could not take in.
+        return QStringLiteral("dimensiunile foii de calcul sunt gresite sau prea mari");
     case FREEXL_CRAFTED_FILE:
         return QStringLiteral("structura fisierului este contrafacuta");
     default:
