@@ -1,6 +1,7 @@
 #include "app/Pornire.h"
 
 #include "app/CertalivMain.h"
+#include "app/InformatiiCampDate.h"
 #include "print/Imprimanta.h"
 #include "print/InsertPaper.h"
 #include "print/PrintWiz.h"
@@ -17,6 +18,8 @@ TProgram::~TProgram() {
 }
 
 std::unique_ptr<TProgram> CreeazaProgramul() {
+    // A click on a text area may then show and edit the value behind it.
+    InstaleazaCarligeInformatiiCamp();
     auto program = std::make_unique<TProgram>();
     program->DM = std::make_unique<TDM>();
     program->FereastraPrincipala = std::make_unique<TCertalivMain>();

@@ -6,6 +6,7 @@
 #include "app/cil/PluginuriCIL.h"
 #include "app/cil/PrintCertificatForm.h"
 #include "layout/FormularDePrintat.h"
+#include "layout/ParticularizareTextArea.h"
 #include "print/TiparirePagina.h"
 #include "profile/ProfilDiploma.h"
 #include "profile/Registru.h"
@@ -135,6 +136,12 @@ int main(int argc, char** argv) {
             optiuni.Cnp.isEmpty() ? IdElevi() : EleviDupaCnp(optiuni.Cnp);
         if (elevi.empty())
             throw Eroare(QStringLiteral("nu exista nici un elev in baza de date"));
+
+        // Without the text-area adjustments the pages would not print as the program prints them.
+        if (const TListaParticularizareTextArea& lista = ListaParticularizari();
+            !lista.EroareCitire().isEmpty())
+            throw Eroare(QStringLiteral("nu pot citi fisierul de particularizari \"%1\": %2")
+                             .arg(lista.NumeFisier(), lista.EroareCitire()));
 
         TPrintCertificatCicluInferiorForm fereastra;
         const bool cuProgres = elevi.size() > 5;

@@ -1,8 +1,11 @@
 #include "layout/FormularTextArea.h"
 
+#include "layout/EditorTextFormular.h"
 #include "layout/FontCelula.h"
 #include "layout/FormularDePrintat.h"
 #include "layout/MasuriDispozitiv.h"
+#include "layout/ParticularizareTextArea.h"
+#include "util/Comanda.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -123,16 +126,12 @@ TDirectorModificariGeneric& DirectorModificari() {
     return director;
 }
 
-TSursaAjustari& SursaAjustari() {
-    static TSursaAjustari sursa;
-    return sursa;
-}
-
 // ---------------------------------------------------------------------------------------------
 TFormularTextArea::TFormularTextArea(QWidget* parinte)
     : QWidget(parinte) {
     setCursor(Qt::PointingHandCursor);
     limiteCunoscute_ = geometry();
+    ConecteazaComanda(this, &TFormularTextArea::Apasata, this, &ArataInformatiiCamp);
 }
 
 TFormularTextArea::~TFormularTextArea() {
@@ -204,12 +203,12 @@ void TFormularTextArea::RetineReferinta() {
     AreReferinta = true;
 }
 
-const TAjustareTextArea* TFormularTextArea::Ajustare() const {
-    return SursaAjustari() ? SursaAjustari()(*this) : nullptr;
+const TParticularizareTextArea* TFormularTextArea::Ajustare() const {
+    return Particularizare(*this, false);
 }
 
 TTextEfectiv TFormularTextArea::ValoriEfective() const {
-    const TAjustareTextArea* ajustare = Ajustare();
+    const TParticularizareTextArea* ajustare = Ajustare();
     TTextEfectiv efectiv;
     efectiv.Text = text_;
     efectiv.Font = font_;
@@ -297,6 +296,11 @@ void TFormularTextArea::LimiteSchimbate() {
     update();
 }
 
+void TFormularTextArea::SeteazaMouseDeasupra(bool deasupra) {
+    mouseDeasupra_ = deasupra;
+    update();
+}
+
 void TFormularTextArea::enterEvent(QEnterEvent* eveniment) {
     QWidget::enterEvent(eveniment);
     mouseDeasupra_ = true;
@@ -362,7 +366,7 @@ void TFormularTextArea::paintEvent(QPaintEvent*) {
 
 QRect TFormularTextArea::DreptunghiImprimanta(const TMasuriDispozitiv& masuri, double stangaMm,
                                               double susMm) const {
-    const TAjustareTextArea* ajustare = Ajustare();
+    const TParticularizareTextArea* ajustare = Ajustare();
     const int deplasareOrizontala = ajustare ? ajustare->DeplasareOrizontala : 0;
     const int deplasareVerticala = ajustare ? ajustare->DeplasareVerticala : 0;
     const double kx = masuri.LatimeTiparibila / masuri.LatimeTiparibilaMm;

@@ -6,12 +6,12 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 
 class QPainter;
 class TFormularDePrintat;
 class TFormularTextArea;
 struct TMasuriDispozitiv;
+struct TParticularizareTextArea;
 
 enum class TAliniere { Stanga, Dreapta, Centru };
 
@@ -73,24 +73,6 @@ public:
 // The one director every print job hands to its page; it lives for the whole run.
 TDirectorModificariGeneric& DirectorModificari();
 
-// What a per-area customization may change. Aliniere: 0 keep, 1 left, 2 centre, 3 right.
-// Deplasare*: -1, 0, +1 half millimetres, on paper only. Stil*: 0 keep, 1 on, 2 off.
-struct TAjustareTextArea {
-    int Aliniere = 0;
-    int DeplasareOrizontala = 0;
-    int DeplasareVerticala = 0;
-    TFontFormular* FontAles = nullptr;
-    QString TextRedefinit;
-    int StilItalic = 0;
-    int StilBold = 0;
-    QString FontSpecificat;
-};
-
-// The customization of an area, or none; asked at every paint and print. Empty until a list of
-// customizations installs itself.
-using TSursaAjustari = std::function<const TAjustareTextArea*(const TFormularTextArea&)>;
-TSursaAjustari& SursaAjustari();
-
 // What an area draws once its customization is applied.
 struct TTextEfectiv {
     QString Text;
@@ -144,6 +126,7 @@ public:
     double p_dpi() const;
 
     bool MouseDeasupra() const { return mouseDeasupra_; }
+    void SeteazaMouseDeasupra(bool deasupra);
     bool SeCiteste() const;
     void SeteazaCitire(bool seCiteste) { seCiteste_ = seCiteste; }
 
@@ -155,7 +138,8 @@ public:
     void RetineReferinta();
 
     TTextEfectiv ValoriEfective() const;
-    const TAjustareTextArea* Ajustare() const;
+    // The area's customization in its window, or none.
+    const TParticularizareTextArea* Ajustare() const;
 
     void AsazaDinMm();
     virtual void FontSchimbat();
@@ -171,7 +155,7 @@ public:
                                double susMm) const;
 
 signals:
-    // A click at run time; the field information window answers it.
+    // A click at run time; the field information window answers it (ArataInformatiiCamp).
     void Apasata(TFormularTextArea* zona);
 
 protected:

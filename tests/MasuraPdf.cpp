@@ -53,3 +53,21 @@ std::vector<TCuvantPdf> CuvintePdf(const QString& cale) {
     }
     return cuvinte;
 }
+
+void VerificaDeplasarea(const std::vector<TCuvantPdf>& inainte, const std::vector<TCuvantPdf>& dupa,
+                        const QRectF& zonaMm, double dxMm) {
+    ASSERT_EQ(inainte.size(), dupa.size());
+    int mutate = 0;
+    for (size_t i = 0; i < inainte.size(); ++i) {
+        const TCuvantPdf& a = inainte[i];
+        const TCuvantPdf& b = dupa[i];
+        SCOPED_TRACE(a.Text.toStdString());
+        ASSERT_EQ(a.Text, b.Text);
+        const bool inZona = zonaMm.contains(a.CentruXMm(), (a.SusMm + a.JosMm) / 2);
+        mutate += inZona;
+        // Within a device unit or so: positions round to whole units.
+        EXPECT_NEAR(b.StangaMm - a.StangaMm, inZona ? dxMm : 0.0, 0.03);
+        EXPECT_NEAR(b.JosMm - a.JosMm, 0.0, 0.03);
+    }
+    EXPECT_GT(mutate, 0);
+}

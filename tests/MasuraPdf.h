@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMarginsF>
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -28,3 +29,8 @@ void TiparestePdf(const QString& cale, int dpi,
 
 // The words of the first page, read with `pdftotext -bbox`, independent of our code.
 std::vector<TCuvantPdf> CuvintePdf(const QString& cale);
+
+// Two prints of the same page: the words whose centre lies in `zonaMm` moved `dxMm` to the
+// right, every other word stayed where it was.
+void VerificaDeplasarea(const std::vector<TCuvantPdf>& inainte, const std::vector<TCuvantPdf>& dupa,
+                        const QRectF& zonaMm, double dxMm);

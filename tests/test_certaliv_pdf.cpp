@@ -1,6 +1,9 @@
 #include "Ajutor.h"
 #include "DateCertificat.h"
+#include "MasuraPdf.h"
 #include "app/cil/PluginuriCIL.h"
+#include "layout/Macheta.h"
+#include "layout/ParticularizareTextArea.h"
 #include "profile/Registru.h"
 #include "store/DM.h"
 #include "util/DosarProgram.h"
@@ -121,5 +124,41 @@ TEST_F(CertalivPdf, BazaDeschisaDeProgram) {
     EXPECT_EQ(r.cod, 1);
     EXPECT_TRUE(r.eroare.contains(QStringLiteral("este deschisa"))) << r.eroare;
     EXPECT_FALSE(QFile::exists(iesire));
+}
+// The adjustments of licenta.lic beside the tool apply as in the print window.
+TEST_F(CertalivPdf, ParticularizarileSeAplicaCaInFereastra) {
+    const QStringList elev = {QStringLiteral("--cnp"), QStringLiteral("1940512123456")};
+    const QString simplu = dosar.filePath(QStringLiteral("simplu.pdf"));
+    ASSERT_EQ(Ruleaza(elev + QStringList{simplu}).cod, 0);
+
+    const QString lic = dosar.filePath(QStringLiteral("licenta.lic"));
+    {
+        TListaParticularizareTextArea lista(lic);
+        lista
+            .Cauta(QStringLiteral("PrintCertificatCicluInferiorForm"),
+                   QStringLiteral("FormularTextArea1"), true)
+            ->DeplasareOrizontala = 1;
+        lista.Salveaza();
+    }
+    const QString mutat = dosar.filePath(QStringLiteral("mutat.pdf"));
+    const Rezultat r = Ruleaza(elev + QStringList{mutat});
+    ASSERT_EQ(r.cod, 0) << r.eroare;
+    const TDescriereZona zona = CitesteFisierMacheta(MachetaCertificatCIL).Zone.front();
+    ASSERT_EQ(zona.Nume, QStringLiteral("FormularTextArea1"));
+    VerificaDeplasarea(CuvintePdf(simplu), CuvintePdf(mutat),
+                       QRectF(zona.LeftMm, zona.TopMm - 0.5, zona.WidthMm, zona.HeightMm + 1.0),
+                       0.5);
+
+    // Unreadable, it stops the tool rather than print the pages otherwise.
+    QFile fisier(lic);
+    ASSERT_TRUE(fisier.open(QIODevice::WriteOnly));
+    fisier.write(QByteArray::fromHex("0201"));
+    fisier.close();
+    const QString stricat = dosar.filePath(QStringLiteral("stricat.pdf"));
+    const Rezultat e = Ruleaza(elev + QStringList{stricat});
+    EXPECT_EQ(e.cod, 1);
+    EXPECT_TRUE(e.eroare.contains(QStringLiteral("particularizari")) && e.eroare.contains(lic))
+        << e.eroare;
+    EXPECT_FALSE(QFile::exists(stricat));
 }
 } // namespace

@@ -3,6 +3,8 @@
 #include "layout/FormularDePrintat.h"
 #include "layout/FormularTextArea.h"
 #include "layout/MasuriDispozitiv.h"
+#include "layout/ParticularizareTextArea.h"
+#include "util/DosarProgram.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -30,8 +32,10 @@ struct Pagina : ::testing::Test {
         zona->SeteazaFont(font);
         zona->SeteazaAlignment(TAliniere::Centru);
         fereastra.show();
+        // Customizations live beside the program; here, in the test's folder.
+        SeteazaDosarProgram(dosar.path());
     }
-    void TearDown() override { SursaAjustari() = nullptr; }
+    void TearDown() override { SeteazaDosarProgram(QString()); }
 
     static void Aseaza(TFormularTextArea* z, double stanga, double sus, double latime,
                        double inaltime) {
@@ -145,15 +149,13 @@ TEST_F(Pagina, ValoriEfectiveCuParticularizare) {
     auto* aldin = new TFontFormular(&fereastra);
     aldin->SeteazaBold(true);
     aldin->SeteazaItalic(true);
-    TAjustareTextArea ajustare;
-    SursaAjustari() = [&](const TFormularTextArea&) {
-        return &ajustare;
-    };
+    aldin->setObjectName(QStringLiteral("Aldin"));
+    TParticularizareTextArea& ajustare = *Particularizare(*zona, true);
 
     struct Caz {
         const char* descriere;
         QString text;
-        std::function<void(TAjustareTextArea&)> ajusteaza;
+        std::function<void(TParticularizareTextArea&)> ajusteaza;
         QString textEfectiv;
         TAliniere aliniere;
         bool bold;
@@ -173,11 +175,11 @@ TEST_F(Pagina, ValoriEfectiveCuParticularizare) {
          false, arial},
         {"aliniere stanga", "A", [](auto& a) { a.Aliniere = 1; }, "A", TAliniere::Stanga, false,
          false, arial},
-        {"font ales", "A", [&](auto& a) { a.FontAles = aldin; }, "A", TAliniere::Centru, true, true,
-         arial},
+        {"font ales", "A", [&](auto& a) { a.NumeFont = "Aldin"; }, "A", TAliniere::Centru, true,
+         true, arial},
         {"font ales, fara bold si italic", "A",
          [&](auto& a) {
-             a.FontAles = aldin;
+             a.NumeFont = "Aldin";
              a.StilBold = 2;
              a.StilItalic = 2;
          },
@@ -193,7 +195,11 @@ TEST_F(Pagina, ValoriEfectiveCuParticularizare) {
     };
     for (const Caz& caz : cazuri) {
         SCOPED_TRACE(caz.descriere);
-        ajustare = {};
+        // Neutral again, under the same names.
+        TParticularizareTextArea neutra;
+        neutra.NumeFereastra = ajustare.NumeFereastra;
+        neutra.NumeTextArea = ajustare.NumeTextArea;
+        ajustare = neutra;
         caz.ajusteaza(ajustare);
         zona->SeteazaText(caz.text);
         const TTextEfectiv efectiv = zona->ValoriEfective();
@@ -264,12 +270,9 @@ TEST_F(Pagina, OriginePictorSiDecalajFizic) {
     EXPECT_NEAR(cuvinte[0].JosMm, referinta[0].JosMm, 0.01);
 
     // A customization's half-millimetre shifts apply on paper.
-    TAjustareTextArea ajustare;
+    TParticularizareTextArea& ajustare = *Particularizare(*zona, true);
     ajustare.DeplasareOrizontala = 1;
     ajustare.DeplasareVerticala = -1;
-    SursaAjustari() = [&](const TFormularTextArea&) {
-        return &ajustare;
-    };
     cuvinte = Tipareste();
     ASSERT_EQ(cuvinte.size(), 1u);
     // Within a device unit or so: positions round to whole units.

@@ -41,6 +41,8 @@ FunctieFisierPdf InlocuiesteAlegereaFisieruluiPdf(FunctieFisierPdf functie) {
 
 TPrintCertificatCicluInferiorForm::TPrintCertificatCicluInferiorForm(QWidget* parent)
     : TTemplate(parent) {
+    // The customizations of its text areas are kept under this name.
+    setObjectName(QStringLiteral("PrintCertificatCicluInferiorForm"));
     setWindowTitle(QStringLiteral("Vizualizare inaintea imprimarii"));
     setWindowState(Qt::WindowMaximized);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
