@@ -78,12 +78,11 @@ void ScrieFoaia(const QString& fisier) {
     zip.close();
 }
 
-TListaColoaneExcel CitesteFoaia(const QString& fisier) {
+TListaColoaneExcel FoaiaCitita(const QString& fisier) {
     auto registru = DeschideRegistru(fisier);
     registru->SelecteazaFoaia(0);
     TListaColoaneExcel coloane;
-    CitesteColoanele(*registru, Extinderea(*registru), coloane);
-    FiltreazaRandurile(coloane);
+    CitesteFoaia(*registru, coloane);
     return coloane;
 }
 
@@ -163,7 +162,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < Repetari; ++i) {
             QElapsedTimer ceas;
             ceas.start();
-            coloane = CitesteFoaia(fisier);
+            coloane = FoaiaCitita(fisier);
             citire.push_back(ceas.nsecsElapsed() / 1e6);
             if (coloane.NumarRanduri() != Randuri)
                 throw Eroare(QStringLiteral("Foaia are %1 randuri").arg(coloane.NumarRanduri()));

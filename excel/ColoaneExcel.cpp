@@ -108,6 +108,13 @@ void CitesteColoanele(const TRegistruDeCalcul& registru, const TExtindereFoaie& 
         coloane.RanduriFoaie.push_back(rand);
 }
 
+TExtindereFoaie CitesteFoaia(const TRegistruDeCalcul& registru, TListaColoaneExcel& coloane) {
+    const TExtindereFoaie extindere = Extinderea(registru);
+    CitesteColoanele(registru, extindere, coloane);
+    FiltreazaRandurile(coloane);
+    return extindere;
+}
+
 bool AreFormaCnp(const QString& text) {
     return text.size() == 13 &&
            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });

@@ -61,6 +61,10 @@ void CitesteColoanele(const TRegistruDeCalcul& registru, const TExtindereFoaie& 
 // Drops every row none of whose texts is CNP-shaped (a header row among them).
 void FiltreazaRandurile(TListaColoaneExcel& coloane);
 
+// The selected sheet as the import offers it: read to its extent, rows without a CNP-shaped
+// text dropped. Returns the extent, which tells whether only the first 999 rows were read.
+TExtindereFoaie CitesteFoaia(const TRegistruDeCalcul& registru, TListaColoaneExcel& coloane);
+
 // Exactly 13 characters, all of them 0-9.
 bool AreFormaCnp(const QString& text);
 // A cell as the import keeps it: an error value "#Eroare", one that could not be taken

@@ -340,22 +340,17 @@ void TImportExcelExpert::DeschideFisier(const QString& fisier) {
 
 void TImportExcelExpert::CitesteFoaia() {
     TListaColoaneExcel coloane;
+    TExtindereFoaie extindere;
     {
         TCursorOcupat ocupat;
         registru_->SelecteazaFoaia(ListaFoi->currentIndex());
-        const TExtindereFoaie extindere = Extinderea(*registru_);
-        if (extindere.PreaMulteRanduri) {
-            QApplication::restoreOverrideCursor();
-            ArataMesaj(
-                this, QMessageBox::Warning,
-                QStringLiteral("Fisierul Excel din care se face import pare sa aiba mai mult "
-                               "de 1000 de linii de date. Nu se vor prelua date decat din "
-                               "primele 999 de linii!"));
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        }
-        CitesteColoanele(*registru_, extindere, coloane);
-        FiltreazaRandurile(coloane);
+        extindere = ::CitesteFoaia(*registru_, coloane);
     }
+    if (extindere.PreaMulteRanduri)
+        ArataMesaj(this, QMessageBox::Warning,
+                   QStringLiteral("Fisierul Excel din care se face import pare sa aiba mai mult de "
+                                  "1000 de linii de date. Nu se vor prelua date decat din primele "
+                                  "999 de linii!"));
     // The old picker shows the old list: both go together.
     delete selectie_;
     selectie_ = nullptr;

@@ -21,8 +21,7 @@ TListaColoaneExcel Citeste(const QString& fisier, int foaie = 0) {
     auto registru = DeschideRegistru(fisier);
     registru->SelecteazaFoaia(foaie);
     TListaColoaneExcel coloane;
-    CitesteColoanele(*registru, Extinderea(*registru), coloane);
-    FiltreazaRandurile(coloane);
+    CitesteFoaia(*registru, coloane);
     return coloane;
 }
 

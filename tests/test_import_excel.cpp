@@ -78,9 +78,14 @@ protected:
         caseta.Buton->click();
     }
 
-    // The field pages filled in from `alegeri` (C_NUME_L1, C_NUME_L2, A_NUME, C_ABREVIERE) and
-    // the import run from page 3.
-    static void Importa(TImportExcelExpert& w, const std::vector<TAlegere>& alegeri) {
+    // From page 2: the CNP column (unless chosen already), the field pages filled in from
+    // `alegeri` (C_NUME_L1, C_NUME_L2, A_NUME, C_ABREVIERE) and the import run from page 3.
+    static void Importa(TImportExcelExpert& w, const QString& literaCnp,
+                        const std::vector<TAlegere>& alegeri) {
+        ASSERT_EQ(w.PaginaCurenta(), int(TImportExcelExpert::PaginaCnp));
+        if (!literaCnp.isEmpty())
+            w.ColoanaCnp->SetLitera(literaCnp);
+        w.Inainte->click();
         ASSERT_EQ(w.PaginiCampuri.size(), alegeri.size());
         for (size_t i = 0; i < alegeri.size(); ++i) {
             TQebExcelImportFrame& cadru = *w.PaginiCampuri[i];
@@ -129,6 +134,11 @@ protected:
     MesajeInregistrate mesaje;
 };
 
+// The first name line mapped, the other fields skipped.
+std::vector<TAlegere> DoarPrimul(const TAlegere& alegere) {
+    return {alegere, {}, {}, {}};
+}
+
 const std::vector<TAlegere> NumeDinColoane = {{TModSursa::Coloana, QStringLiteral("B")},
                                               {TModSursa::Coloana, QStringLiteral("C")},
                                               {TModSursa::Coloana, QStringLiteral("E")},
@@ -145,8 +155,7 @@ TEST_F(ImportExcel, TreizeciDeEleviCreatiApoiGasitiDupaCnp) {
         EXPECT_EQ(w.Selectie()->Grila->Linii().Count(), 30);
         AlegeInPicker(*w.ColoanaCnp, 3);
         EXPECT_EQ(w.ColoanaCnp->Litera(), QStringLiteral("D"));
-        w.Inainte->click();
-        Importa(w, NumeDinColoane);
+        Importa(w, QString(), NumeDinColoane);
         EXPECT_EQ(w.result(), int(QDialog::Accepted));
     }
     EXPECT_EQ(mesaje.Texte, QStringList{QStringLiteral("Am finalizat preluarea din Excel cu succes"
@@ -167,12 +176,7 @@ TEST_F(ImportExcel, TreizeciDeEleviCreatiApoiGasitiDupaCnp) {
     {
         TImportExcelExpert w;
         PanaLaCnp(w, Foaie(QStringLiteral("elevi.xlsx")));
-        w.ColoanaCnp->SetLitera(QStringLiteral("D"));
-        w.Inainte->click();
-        Importa(w, {{TModSursa::Constanta, QStringLiteral("NOU")},
-                    {TModSursa::Coloana, QString()},
-                    {TModSursa::Coloana, QString()},
-                    {TModSursa::Coloana, QString()}});
+        Importa(w, QStringLiteral("D"), DoarPrimul({TModSursa::Constanta, QStringLiteral("NOU")}));
     }
     EXPECT_EQ(mesaje.Texte, QStringList{QStringLiteral("Am finalizat preluarea din Excel cu succes"
                                                        "\n\nElevi noi: 0\nElevi gasiti dupa CNP "
@@ -187,12 +191,11 @@ TEST_F(ImportExcel, TreizeciDeEleviCreatiApoiGasitiDupaCnp) {
 TEST_F(ImportExcel, ModurileDinCnpSiNumeleImpartit) {
     TImportExcelExpert w;
     PanaLaCnp(w, Foaie(QStringLiteral("elevi.ods")));
-    w.ColoanaCnp->SetLitera(QStringLiteral("D"));
-    w.Inainte->click();
-    Importa(w, {{TModSursa::PrimaParte, QStringLiteral("E")},
-                {TModSursa::ADouaParte, QStringLiteral("E")},
-                {TModSursa::Constanta, QStringLiteral("Absolvent")},
-                {TModSursa::DinCnp, QStringLiteral("a|ul")}});
+    Importa(w, QStringLiteral("D"),
+            {{TModSursa::PrimaParte, QStringLiteral("E")},
+             {TModSursa::ADouaParte, QStringLiteral("E")},
+             {TModSursa::Constanta, QStringLiteral("Absolvent")},
+             {TModSursa::DinCnp, QStringLiteral("a|ul")}});
     const QMap<QString, QStringList> elevi = Elevi();
     // Boys by the first digit 1 and, born from 2000 on, 5; girls by 2 and 6.
     EXPECT_EQ(elevi.value(QStringLiteral("2950108120015")),
@@ -239,8 +242,7 @@ TEST(ImportExcelFormate, AceleasiEleviDinToateFormatele) {
         auto registru = DeschideRegistru(Foaie(QStringLiteral("elevi.") + format));
         registru->SelecteazaFoaia(0);
         TListaColoaneExcel coloane;
-        CitesteColoanele(*registru, Extinderea(*registru), coloane);
-        FiltreazaRandurile(coloane);
+        CitesteFoaia(*registru, coloane);
         std::vector<TMapareCamp> mapari(3);
         const QStringList litere = {"B", "F", "G"};
         for (int i = 0; i < 3; ++i) {
@@ -277,12 +279,7 @@ TEST_F(ImportExcel, RandurileCuProblemeSuntNumiteInRezumat) {
     TImportExcelExpert w;
     PanaLaCnp(w, fisier);
     EXPECT_EQ(w.Coloane().NumarRanduri(), 5);
-    w.ColoanaCnp->SetLitera(QStringLiteral("B"));
-    w.Inainte->click();
-    Importa(w, {{TModSursa::Coloana, QStringLiteral("A")},
-                {TModSursa::Coloana, QString()},
-                {TModSursa::Coloana, QString()},
-                {TModSursa::Coloana, QString()}});
+    Importa(w, QStringLiteral("B"), DoarPrimul({TModSursa::Coloana, QStringLiteral("A")}));
     EXPECT_EQ(mesaje.Texte,
               QStringList{QStringLiteral(
                   "Am finalizat preluarea din Excel cu succes\n\nElevi noi: 2\nElevi gasiti dupa "
@@ -305,12 +302,7 @@ TEST_F(ImportExcel, EroareaLaRandul5PastreazaRandurile1La4) {
                QStringLiteral(";29501081200%1\n").arg(i, 2, 10, QChar(u'0'));
     TImportExcelExpert w;
     PanaLaCnp(w, ScrieCsv(QStringLiteral("lung.csv"), csv));
-    w.ColoanaCnp->SetLitera(QStringLiteral("B"));
-    w.Inainte->click();
-    Importa(w, {{TModSursa::Coloana, QStringLiteral("A")},
-                {TModSursa::Coloana, QString()},
-                {TModSursa::Coloana, QString()},
-                {TModSursa::Coloana, QString()}});
+    Importa(w, QStringLiteral("B"), DoarPrimul({TModSursa::Coloana, QStringLiteral("A")}));
     ASSERT_EQ(mesaje.Texte.size(), 1);
     EXPECT_TRUE(mesaje.Texte[0].endsWith(
         QStringLiteral("\n\nRandul 6 din foaie nu a fost preluat, iar preluarea s-a oprit. Elevii "
@@ -326,13 +318,8 @@ TEST_F(ImportExcel, EroareaLaRandul5PastreazaRandurile1La4) {
 TEST_F(ImportExcel, OprireaDinDialogulDeProgresPastreazaRandurileScrise) {
     TImportExcelExpert w;
     PanaLaCnp(w, Foaie(QStringLiteral("mare.csv")));
-    w.ColoanaCnp->SetLitera(QStringLiteral("A"));
-    w.Inainte->click();
     LaFereastra<QProgressDialog>([](QProgressDialog& progres) { progres.cancel(); });
-    Importa(w, {{TModSursa::Coloana, QStringLiteral("B")},
-                {TModSursa::Coloana, QString()},
-                {TModSursa::Coloana, QString()},
-                {TModSursa::Coloana, QString()}});
+    Importa(w, QStringLiteral("A"), DoarPrimul({TModSursa::Coloana, QStringLiteral("B")}));
     ASSERT_EQ(mesaje.Texte.size(), 2); // the warning of more than 1,000 rows, the summary
     const int scrisi = NumarElevi();
     EXPECT_GT(scrisi, 0);
@@ -368,9 +355,7 @@ EXPECT_EQ(NumarElevi(), 2);
 TEST_F(ImportExcel, ColoanaCnpInexistentaNuScrieNimic) {
     TImportExcelExpert w;
     PanaLaCnp(w, Foaie(QStringLiteral("elevi.csv")));
-    w.ColoanaCnp->SetLitera(QStringLiteral("ZZ"));
-    w.Inainte->click();
-    Importa(w, NumeDinColoane);
+    Importa(w, QStringLiteral("ZZ"), NumeDinColoane);
     EXPECT_EQ(mesaje.Texte, QStringList{QStringLiteral("UPS: nu pot identifica CNP-ul")});
     EXPECT_EQ(NumarElevi(), 0);
     EXPECT_EQ(w.PaginaCurenta(), int(TImportExcelExpert::PaginaGata));
@@ -397,9 +382,7 @@ TEST_F(ImportExcel, FoaiaCuA1InAfaraZoneiNuOferaRanduri) {
     EXPECT_EQ(w.PaginaCurenta(), int(TImportExcelExpert::PaginaCnp));
     EXPECT_EQ(w.Coloane().NumarRanduri(), 0);
     EXPECT_EQ(w.Coloane().Count(), 1);
-    w.ColoanaCnp->SetLitera(QStringLiteral("A"));
-    w.Inainte->click();
-    Importa(w, NumeDinColoane);
+    Importa(w, QStringLiteral("A"), NumeDinColoane);
     EXPECT_EQ(NumarElevi(), 0);
 }
 
@@ -452,12 +435,11 @@ TEST_F(ImportExcel, ComandaFerestreiPrincipaleReincarcaLista) {
     ASSERT_TRUE(principala.ImportdinExcel1->isEnabled());
     LaFereastra<TImportExcelExpert>([](TImportExcelExpert& w) {
         PanaLaCnp(w, Foaie(QStringLiteral("elevi.xls")));
-        w.ColoanaCnp->SetLitera(QStringLiteral("D"));
-        w.Inainte->click();
-        Importa(w, {{TModSursa::Coloana, QStringLiteral("B")},
-                    {TModSursa::Coloana, QStringLiteral("C")},
-                    {TModSursa::Coloana, QString()},
-                    {TModSursa::Coloana, QString()}});
+        Importa(w, QStringLiteral("D"),
+                {{TModSursa::Coloana, QStringLiteral("B")},
+                 {TModSursa::Coloana, QStringLiteral("C")},
+                 {TModSursa::Coloana, QString()},
+                 {TModSursa::Coloana, QString()}});
     });
     principala.ImportdinExcel1->trigger();
     ASSERT_EQ(principala.ListaElevi->Elevi().size(), 30u);
