@@ -5,6 +5,7 @@
 #include "app/ListaElevi.h"
 #include "controls/AboutSplash.h"
 #include "entry/ListaGenerica.h"
+#include "excel/ImportExcelExpert.h"
 #include "print/PrintWiz.h"
 #include "settings/ConfigurareDiploma.h"
 #include "settings/EditorConfigGlobal.h"
@@ -31,8 +32,6 @@ TCertalivMain::TCertalivMain(QWidget* parent)
     QMenu* ajutor = menuBar()->addMenu(QStringLiteral("Ajutor"));
     Desprenoi1 = ajutor->addAction(QStringLiteral("Despre noi"));
 
-    // A command whose window is not part of this version stays visible but disabled.
-    ImportdinExcel1->setEnabled(false);
     ConecteazaComanda(Configurarediploma1, &QAction::triggered, this,
                       &TCertalivMain::Configurarediploma1Click);
     ConecteazaComanda(Configurarescoala1, &QAction::triggered, this,
@@ -41,6 +40,8 @@ TCertalivMain::TCertalivMain(QWidget* parent)
                       &TCertalivMain::Configurarenota1Click);
     ConecteazaComanda(Configurareimprimanta2, &QAction::triggered, this,
                       &TCertalivMain::Configurareimprimanta2Click);
+    ConecteazaComanda(ImportdinExcel1, &QAction::triggered, this,
+                      &TCertalivMain::ImportdinExcel1Click);
     ConecteazaComanda(Desprenoi1, &QAction::triggered, this, &TCertalivMain::Desprenoi1Click);
 
     UmpleEcranul(this);
@@ -74,6 +75,14 @@ void TCertalivMain::Configurarenota1Click() {
 void TCertalivMain::Configurareimprimanta2Click() {
     TPrintWiz fereastra(this);
     fereastra.Executa();
+}
+
+void TCertalivMain::ImportdinExcel1Click() {
+    {
+        TImportExcelExpert expert(this);
+        expert.exec();
+    }
+    ArataValorileNoi();
 }
 
 void TCertalivMain::ArataValorileNoi() {

@@ -23,6 +23,9 @@ public:
     void Configurarescoala1Click();
     void Configurarenota1Click();
     void Configurareimprimanta2Click();
+    // The import wizard; the student list reloads however it ended, since rows written before
+    // a failure or a stop stay written.
+    void ImportdinExcel1Click();
     // After the profile or the school changed: the student list and every kept print window
     // read their values again.
     void ArataValorileNoi();

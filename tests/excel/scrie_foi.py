@@ -1,0 +1,361 @@
+#!/usr/bin/python3
+"""Writes the workbooks the import tests read, into the folder given as the only argument.
+
+The same sheet is saved as .xls (xlwt), .xlsx (openpyxl), .ods (odfpy) and .csv, so the tests
+can check that every reader gives the same texts. Besides it: a sheet of more than 1,000 rows,
+a sheet whose data starts at C3, password-protected and oversized workbooks.
+"""
+
+import datetime
+import io
+import os
+import struct
+import sys
+import zipfile
+
+import openpyxl
+import xlwt
+from odf.opendocument import OpenDocumentSpreadsheet
+from odf.style import Style, TableColumnProperties
+from odf.table import Table, TableCell, TableRow
+from odf.text import P
+
+PONDERI = (2, 7, 9, 1, 4, 6, 3, 5, 8, 2, 7, 9)
+
+
+def cnp(sex, an, luna, zi, judet, numar):
+    """A CNP with its right check digit."""
+    baza = "%d%02d%02d%02d%02d%03d" % (sex, an % 100, luna, zi, judet, numar)
+    rest = sum(int(c) * p for c, p in zip(baza, PONDERI)) % 11
+    return baza + str(1 if rest == 10 else rest)
+
+
+NUME = ["ȘTEFĂNESCU", "POPESCU", "IONESCU", "ȚURCANU", "MUREȘAN", "BĂLAN"]
+PRENUME_FETE = ["Ioana Maria", "Ana", "Elena Cristina"]
+PRENUME_BAIETI = ["Ion Andrei", "Mihai", "Ștefan Radu"]
+ANTET = ["Nr.", "Nume", "Prenume", "CNP", "Nume complet", "Data nasterii", "Media", "Observatii"]
+
+
+def elevi():
+    """The 30 students: one list of cell values per row; the CNP is a number."""
+    randuri = []
+    for i in range(1, 31):
+        sex = (1, 2, 5, 6)[i % 4]
+        an = 1995 if sex in (1, 2) else 2003
+        luna, zi = (i - 1) % 12 + 1, (i * 7) % 28 + 1
+        cod = cnp(sex, an, luna, zi, 12, i)
+        nume = NUME[i % len(NUME)]
+        prenume = (PRENUME_BAIETI if sex in (1, 5) else PRENUME_FETE)[i % 3]
+        media = [9.63, 10, 8.5, 7.25, 9.05][i % 5]
+        observatii = ["", "Bursier; \"merit\"", "Transferat", ""][i % 4]
+        randuri.append([i, nume, prenume, int(cod), nume + " " + prenume,
+                        datetime.date(an, luna, zi), media, observatii])
+    return randuri
+
+
+# The row under the students: a 14-digit number and an error value, neither of them a CNP.
+RAND_FARA_CNP = [None, "Total", None, 12345678901234, None, None, None, "#DIV/0!"]
+
+ALTA_FOAIE = [["Elev", "CNP"], ["Ana Pop", cnp(2, 1995, 1, 2, 12, 901)]]
+
+
+def text_csv(valoare):
+    if valoare is None:
+        return ""
+    if isinstance(valoare, datetime.date):
+        return valoare.strftime("%d.%m.%Y")
+    if isinstance(valoare, float):
+        return ("%g" % valoare).replace(".", ",")
+    if valoare == "#DIV/0!":
+        return "#Eroare"
+    return str(valoare)
+
+
+def scrie_csv(cale, randuri, separator=";", codare="utf-8-sig"):
+    with open(cale, "w", encoding=codare, newline="") as f:
+        for rand in randuri:
+            campuri = []
+            for valoare in rand:
+                text = text_csv(valoare)
+                if separator in text or '"' in text or "\n" in text:
+                    text = '"' + text.replace('"', '""') + '"'
+                campuri.append(text)
+            f.write(separator.join(campuri) + "\r\n")
+
+
+def scrie_xls(cale, foi):
+    carte = xlwt.Workbook(encoding="utf-8")
+    data = xlwt.easyxf(num_format_str="DD.MM.YYYY")
+    for nume, randuri in foi:
+        foaie = carte.add_sheet(nume)
+        for r, rand in enumerate(randuri):
+            for c, valoare in enumerate(rand):
+                if valoare is None:
+                    continue
+                if valoare == "#DIV/0!":
+                    foaie.row(r).set_cell_error(c, valoare)
+                elif isinstance(valoare, datetime.date):
+                    foaie.write(r, c, valoare, data)
+                else:
+                    foaie.write(r, c, valoare)
+    carte.save(cale)
+
+
+def scrie_xlsx(cale, foi):
+    carte = openpyxl.Workbook()
+    carte.remove(carte.active)
+    for nume, randuri in foi:
+        foaie = carte.create_sheet(nume)
+        for r, rand in enumerate(randuri):
+            for c, valoare in enumerate(rand):
+                if valoare is None:
+                    continue
+                celula = foaie.cell(row=r + 1, column=c + 1, value=valoare)
+                if isinstance(valoare, datetime.date):
+                    celula.number_format = "dd.mm.yyyy"
+    carte.save(cale)
+
+
+def celula_ods(valoare):
+    if valoare is None:
+        return TableCell()
+    if isinstance(valoare, datetime.date):
+        celula = TableCell(valuetype="date", datevalue=valoare.isoformat())
+        celula.addElement(P(text=valoare.strftime("%d.%m.%Y")))
+    elif isinstance(valoare, (int, float)):
+        celula = TableCell(valuetype="float", value=repr(valoare))
+        celula.addElement(P(text=str(valoare)))
+    else:
+        text = "#Eroare" if valoare == "#DIV/0!" else valoare
+        celula = TableCell(valuetype="string")
+        celula.addElement(P(text=text))
+    return celula
+
+
+def scrie_ods(cale, foi):
+    carte = OpenDocumentSpreadsheet()
+    for nume, randuri in foi:
+        tabel = Table(name=nume)
+        for rand in randuri:
+            tr = TableRow()
+            for valoare in rand:
+                tr.addElement(celula_ods(valoare))
+            tabel.addElement(tr)
+        carte.spreadsheet.addElement(tabel)
+    carte.save(cale)
+
+
+def scrie_toate(dosar, nume, foi):
+    scrie_xls(os.path.join(dosar, nume + ".xls"), foi)
+    scrie_xlsx(os.path.join(dosar, nume + ".xlsx"), foi)
+    scrie_ods(os.path.join(dosar, nume + ".ods"), foi)
+    scrie_csv(os.path.join(dosar, nume + ".csv"), foi[0][1])
+
+
+def parola_xls(dosar):
+    """An .xls whose globals carry a FILEPASS record: the workbook is encrypted."""
+    date = bytearray(open(os.path.join(dosar, "elevi.xls"), "rb").read())
+    # WINDOWPROTECT (0x19, two bytes) becomes FILEPASS (0x2F) of the same size.
+    i = date.find(b"\x19\x00\x02\x00\x00\x00")
+    assert i > 0
+    date[i:i + 2] = b"\x2f\x00"
+    open(os.path.join(dosar, "parola.xls"), "wb").write(date)
+
+
+def parola_xlsx(dosar):
+    """What a spreadsheet program saves for a password-protected .xlsx: an OLE container with
+    an EncryptedPackage stream (here the workbook stream of an .xls renamed)."""
+    date = bytearray(open(os.path.join(dosar, "elevi.xls"), "rb").read())
+    vechi = "Workbook".encode("utf-16-le")
+    i = date.find(vechi + b"\x00\x00")
+    assert i > 0
+    nou = "EncryptedPackage".encode("utf-16-le") + b"\x00\x00"
+    date[i:i + 64] = nou + bytes(64 - len(nou))
+    struct.pack_into("<H", date, i + 64, len(nou))
+    open(os.path.join(dosar, "parola.xlsx"), "wb").write(date)
+
+
+def parola_ods(dosar):
+    """An .ods whose content.xml the manifest declares encrypted."""
+    with zipfile.ZipFile(os.path.join(dosar, "parola.ods"), "w") as z:
+        z.writestr(zipfile.ZipInfo("mimetype"), "application/vnd.oasis.opendocument.spreadsheet")
+        z.writestr("META-INF/manifest.xml", """<?xml version="1.0" encoding="UTF-8"?>
+<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0">
+ <manifest:file-entry manifest:full-path="/" manifest:media-type="application/vnd.oasis.opendocument.spreadsheet"/>
+ <manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml" manifest:size="4000">
+  <manifest:encryption-data manifest:checksum-type="SHA1/1K" manifest:checksum="AAAA">
+   <manifest:algorithm manifest:algorithm-name="Blowfish CFB" manifest:initialisation-vector="AAAA"/>
+   <manifest:key-derivation manifest:key-derivation-name="PBKDF2" manifest:iteration-count="1024" manifest:salt="AAAA"/>
+  </manifest:encryption-data>
+ </manifest:file-entry>
+</manifest:manifest>""")
+        z.writestr("content.xml", bytes(range(256)) * 16, compress_type=zipfile.ZIP_DEFLATED)
+
+
+def bomba_xlsx(dosar):
+    """An .xlsx whose sheet unpacks to 100 MiB (blanks inside the XML): a few hundred KiB."""
+    sursa = zipfile.ZipFile(os.path.join(dosar, "elevi.xlsx"))
+    with zipfile.ZipFile(os.path.join(dosar, "bomba.xlsx"), "w", zipfile.ZIP_DEFLATED) as z:
+        for info in sursa.infolist():
+            date = sursa.read(info.filename)
+            if info.filename == "xl/worksheets/sheet1.xml":
+                i = date.index(b"<sheetData>")
+                date = date[:i] + b" " * (100 << 20) + date[i:]
+            z.writestr(info.filename, date)
+
+
+def dimensiuni_xls(dosar):
+    """An .xls that declares more rows than the format allows."""
+    date = bytearray(open(os.path.join(dosar, "elevi.xls"), "rb").read())
+    i = date.find(b"\x00\x02\x0e\x00")
+    assert i > 0
+    struct.pack_into("<IIHH", date, i + 4, 0, 0xFFFFFF00, 0, 0xFF00)
+    open(os.path.join(dosar, "dimensiuni.xls"), "wb").write(date)
+
+
+def repetari_ods(dosar):
+    """An .ods whose one written row stands for two billion rows of 16,384 equal cells."""
+    carte = OpenDocumentSpreadsheet()
+    tabel = Table(name="Repetat")
+    rand = TableRow(numberrowsrepeated=2000000000)
+    celula = TableCell(valuetype="string", numbercolumnsrepeated=16384)
+    celula.addElement(P(text="1950101123456"))
+    rand.addElement(celula)
+    tabel.addElement(rand)
+    carte.spreadsheet.addElement(tabel)
+    carte.save(os.path.join(dosar, "repetari.ods"))
+
+
+BRUT_XLSX = {
+    "[Content_Types].xml": """<?xml version="1.0" encoding="UTF-8"?>
+<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"/>""",
+    "_rels/.rels": """<?xml version="1.0" encoding="UTF-8"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+ <Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>
+</Relationships>""",
+    "xl/workbook.xml": """<?xml version="1.0" encoding="UTF-8"?>
+<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
+ <workbookPr date1904="1"/>
+ <sheets><sheet name="Brut" sheetId="1" r:id="rId1"/><sheet name="Ascunsa" sheetId="2" state="hidden" r:id="rId4"/></sheets>
+</workbook>""",
+    "xl/_rels/workbook.xml.rels": """<?xml version="1.0" encoding="UTF-8"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+ <Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>
+ <Relationship Id="rId4" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="/xl/worksheets/sheet2.xml"/>
+ <Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="/xl/sharedStrings.xml"/>
+ <Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>
+</Relationships>""",
+    "xl/sharedStrings.xml": """<?xml version="1.0" encoding="UTF-8"?>
+<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" count="3" uniqueCount="3">
+ <si><t>Simplu</t></si>
+ <si><r><t>Bo</t></r><r><rPr><b/></rPr><t xml:space="preserve">ld text</t></r><rPh sb="0" eb="1"><t>FONETIC</t></rPh></si>
+ <si><t>A_x0009_B</t></si>
+</sst>""",
+    "xl/styles.xml": """<?xml version="1.0" encoding="UTF-8"?>
+<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
+ <numFmts count="3">
+  <numFmt numFmtId="164" formatCode="dd/mm/yyyy hh:mm"/>
+  <numFmt numFmtId="165" formatCode="&quot;zi&quot; 0"/>
+  <numFmt numFmtId="166" formatCode="[Red]0.00"/>
+ </numFmts>
+ <cellStyleXfs count="1"><xf numFmtId="14"/></cellStyleXfs>
+ <cellXfs count="6">
+  <xf numFmtId="0"/><xf numFmtId="14"/><xf numFmtId="164"/><xf numFmtId="165"/><xf numFmtId="20"/><xf numFmtId="166"/>
+ </cellXfs>
+</styleSheet>""",
+    "xl/worksheets/sheet1.xml": """<?xml version="1.0" encoding="UTF-8"?>
+<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
+ <dimension ref="A1:XFD1048576"/>
+ <sheetData>
+  <row r="1">
+   <c t="s"><v>0</v></c>
+   <c t="s"><v>1</v></c>
+   <c t="inlineStr"><is><t>Inline</t></is></c>
+   <c t="b"><v>1</v></c>
+   <c t="e"><v>#N/A</v></c>
+   <c t="str"><f>A1</f><v>formula text</v></c>
+   <c s="1"><v>1</v></c>
+   <c s="2"><v>0.5</v></c>
+   <c s="3"><v>7</v></c>
+   <c s="4"><v>0.75</v></c>
+   <c s="5"><v>-1.5</v></c>
+   <c t="s"><v>99</v></c>
+   <c><v>1234567890123</v></c>
+   <c><v>abc</v></c>
+   <c t="s"><v>2</v></c>
+  </row>
+  <row r="3"><c r="B3"><v>5</v></c><c><v>6</v></c></row>
+ </sheetData>
+</worksheet>""",
+    "xl/worksheets/sheet2.xml": """<?xml version="1.0" encoding="UTF-8"?>
+<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+ <row r="2"><c r="C2" t="inlineStr"><is><t>doi</t></is></c></row>
+</sheetData></worksheet>""",
+}
+
+BRUT_ODS = """<?xml version="1.0" encoding="UTF-8"?>
+<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:calcext="urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0"
+ office:version="1.2"><office:body><office:spreadsheet>
+ <table:table table:name="Brut">
+  <table:table-column table:number-columns-repeated="9"/>
+  <table:table-header-rows><table:table-row>
+   <table:table-cell office:value-type="string"><text:p>A<text:s text:c="3"/>B</text:p></table:table-cell>
+   <table:table-cell office:value-type="string"><text:p>L1</text:p><text:p>L2</text:p></table:table-cell>
+   <table:table-cell office:value-type="string"><text:p>x<text:span>y</text:span></text:p></table:table-cell>
+   <table:table-cell office:value-type="string"><office:annotation><text:p>comentariu</text:p></office:annotation><text:p>vizibil</text:p></table:table-cell>
+   <table:table-cell office:value-type="boolean" office:boolean-value="true"><text:p>ADEVARAT</text:p></table:table-cell>
+   <table:table-cell office:value-type="percentage" office:value="0.25"><text:p>25%</text:p></table:table-cell>
+   <table:table-cell office:value-type="time" office:time-value="PT13H45M00S"><text:p>13:45</text:p></table:table-cell>
+   <table:table-cell office:value-type="string" calcext:value-type="error"><text:p>#DIV/0!</text:p></table:table-cell>
+   <table:table-cell office:value-type="date" office:date-value="2009-06-15T08:30:00"><text:p>15.06.09</text:p></table:table-cell>
+  </table:table-row></table:table-header-rows>
+  <table:table-row-group><table:table-row>
+   <table:table-cell table:number-columns-repeated="3" office:value-type="float" office:value="7"><text:p>7</text:p></table:table-cell>
+   <table:covered-table-cell/>
+   <table:table-cell office:value-type="float" office:value="1950101123456"><text:p>1,95E+12</text:p></table:table-cell>
+  </table:table-row></table:table-row-group>
+  <table:table-row table:number-rows-repeated="2"><table:table-cell office:value-type="string"><text:p>r</text:p></table:table-cell></table:table-row>
+  <table:table-row table:number-rows-repeated="1048570"><table:table-cell table:number-columns-repeated="1024"/></table:table-row>
+ </table:table>
+ <table:table table:name="Doi"/>
+</office:spreadsheet></office:body></office:document-content>"""
+
+
+def brute(dosar):
+    """Workbooks written part by part, with the constructs the writers above never use."""
+    with zipfile.ZipFile(os.path.join(dosar, "brut.xlsx"), "w", zipfile.ZIP_DEFLATED) as z:
+        for nume, continut in BRUT_XLSX.items():
+            z.writestr(nume, continut)
+    with zipfile.ZipFile(os.path.join(dosar, "brut.ods"), "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr(zipfile.ZipInfo("mimetype"), "application/vnd.oasis.opendocument.spreadsheet")
+        z.writestr("content.xml", BRUT_ODS)
+
+
+def main():
+    dosar = sys.argv[1]
+    os.makedirs(dosar, exist_ok=True)
+    randuri = [ANTET] + elevi() + [RAND_FARA_CNP]
+    scrie_toate(dosar, "elevi", [("Elevi", randuri), ("Clasa a X-a B", ALTA_FOAIE)])
+
+    mare = [["CNP", "Nume"]] + [[cnp(1, 1995, 1, 1, 12, i % 1000) if i < 1000 else
+                                 cnp(2, 1996, 1, 1, 13, i % 1000), "Elev %d" % i]
+                                for i in range(1005)]
+    scrie_toate(dosar, "mare", [("Mare", mare)])
+
+    afara = [[], [], [None, None, "Nume", "CNP"], [None, None, "Ion", cnp(1, 1995, 2, 3, 12, 1)]]
+    scrie_toate(dosar, "a1_afara", [("Afara", afara)])
+
+    parola_xls(dosar)
+    parola_xlsx(dosar)
+    parola_ods(dosar)
+    bomba_xlsx(dosar)
+    dimensiuni_xls(dosar)
+    repetari_ods(dosar)
+    brute(dosar)
+
+
+if __name__ == "__main__":
+    main()
