@@ -137,9 +137,9 @@ TEST(CititoareExcel, PartileScriseDeManaAleUnuiXlsx) {
               (QStringList{QStringLiteral("Brut"), QStringLiteral("Ascunsa")}));
     registru->SelecteazaFoaia(0);
     const QStringList asteptate = {
-        "Simplu",       "Bold text",   "Inline",           "ADEVARAT",    "#Eroare",
-        "formula text", "02.01.1904",  "01.01.1904 12:00", "7",           "18:00",
-        "-1,5",         "#Erroare(2)", "1234567890123",    "#Erroare(2)", "A\tB"};
+        "Simplu",       "Bold text",  "Inline",           "ADEVARAT",   "#Eroare",
+        "formula text", "02.01.1904", "01.01.1904 12:00", "7",          "18:00",
+        "-1,5",         "#Eroare(2)", "1234567890123",    "#Eroare(2)", "A\tB"};
     for (int c = 0; c < asteptate.size(); ++c) {
         const QString celula = QStringLiteral("%1%2:%1%2").arg(LiteraColoanei(c)).arg(1);
         EXPECT_EQ(TextCelula(registru->CitesteZona(celula).at(0)), asteptate[c]) << c;
@@ -278,7 +278,7 @@ TEST(CititoareExcel, TextulNumerelorSiAlCelulelor) {
 
     using TTip = TCelulaExcel::TTip;
     EXPECT_EQ(TextCelula(TCelulaExcel::CuTip(TTip::Eroare)), QStringLiteral("#Eroare"));
-    EXPECT_EQ(TextCelula(TCelulaExcel::CuTip(TTip::Nepreluabila)), QStringLiteral("#Erroare(2)"));
+    EXPECT_EQ(TextCelula(TCelulaExcel::CuTip(TTip::Nepreluabila)), QStringLiteral("#Eroare(2)"));
     EXPECT_EQ(TextCelula({}), QString());
     EXPECT_EQ(TextCelula(TCelulaExcel::DinText(QStringLiteral(" \t\x01 Ana Pop\r\n\x7F"))),
               QStringLiteral("Ana Pop"));

@@ -13,6 +13,8 @@
 #include "controls/AboutSplash.h"
 #include "controls/ErImage.h"
 #include "entry/AdaugaElev.h"
+#include "layout/EditorTextFormular.h"
+#include "print/PrintWiz.h"
 #include "profile/Registru.h"
 #include "settings/InfoGlobal.h"
 #include "settings/RegistruUtilizator.h"
@@ -297,6 +299,27 @@ TEST(Pornire, TexteleToolkituluiSuntRomanesti) {
                                     QStringLiteral("&Taie"), QStringLiteral("&Copiaza"),
                                     QStringLiteral("&Lipeste"), QStringLiteral("Sterge"),
                                     QStringLiteral("Selecteaza tot")}));
+}
+
+// The windows' texts are spelled right: the printer wizard, the field window.
+TEST(Pornire, TexteleFerestrelorFaraGreseli) {
+    const auto texte = [](const QWidget& fereastra) {
+        QStringList tot;
+        for (const QLabel* eticheta : fereastra.findChildren<QLabel*>())
+            tot << eticheta->text();
+        for (const QAbstractButton* buton : fereastra.findChildren<QAbstractButton*>())
+            tot << buton->text();
+        return tot.join(u'\n');
+    };
+    const TPrintWiz vrajitor;
+    const TEditorTextFormular informatii;
+    const QString tot = texte(vrajitor) + u'\n' + texte(informatii);
+    for (const char* gresit : {"aliemntarii", "liniii", "Majoritata", "orizonala", "de levul"})
+        EXPECT_FALSE(tot.contains(QString::fromLatin1(gresit))) << gresit;
+    for (const char* corect :
+         {"posibilitatea alimentarii cu hartie manual", "doua linii în dreptul sagetii",
+          "Majoritatea imprimantelor HP", "indiferent de elevul selectat"})
+        EXPECT_TRUE(tot.contains(QString::fromUtf8(corect))) << corect;
 }
 
 // SIGTERM while a message is up, before the program's own loop runs: the message closes at once

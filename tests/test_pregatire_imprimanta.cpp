@@ -458,19 +458,4 @@ TEST_F(Pregatire, VrajitorulRamaneDeschisCandSetarileNuPotFiScrise) {
                               .arg(fisier)});
 }
 
-// The wizard's texts are spelled right.
-TEST_F(Pregatire, TexteleVrajitoruluiFaraGreseli) {
-    TPrintWiz w;
-    QStringList texte;
-    for (const QLabel* eticheta : w.findChildren<QLabel*>())
-        texte << eticheta->text();
-    for (const QRadioButton* buton : w.findChildren<QRadioButton*>())
-        texte << buton->text();
-    const QString tot = texte.join(u'\n');
-    for (const char* gresit : {"aliemntarii", "liniii", "Majoritata", "orizonala"})
-        EXPECT_FALSE(tot.contains(QString::fromLatin1(gresit))) << gresit;
-    for (const char* corect : {"posibilitatea alimentarii cu hartie manual",
-                               "doua linii în dreptul sagetii", "Majoritatea imprimantelor HP"})
-        EXPECT_TRUE(tot.contains(QString::fromUtf8(corect))) << corect;
-}
 } // namespace
