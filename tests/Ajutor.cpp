@@ -1,6 +1,7 @@
 #include "Ajutor.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 
 #ifdef Q_OS_UNIX
@@ -18,6 +19,12 @@ MesajeInregistrate::MesajeInregistrate(QMessageBox::StandardButton raspuns) {
 
 MesajeInregistrate::~MesajeInregistrate() {
     InlocuiesteMesaje(std::move(anterior_));
+}
+
+QString CaleNescriibila(const QString& dosar) {
+    QFile fisier(dosar + QStringLiteral("/fisier"));
+    fisier.open(QIODevice::WriteOnly);
+    return fisier.fileName() + QStringLiteral("/registru.reg");
 }
 
 bool EsteCopil() {

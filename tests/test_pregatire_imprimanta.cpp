@@ -432,11 +432,7 @@ TEST_F(Pregatire, MarginileInafaraFoiiSuntRefuzateInPrompt) {
 // A store that cannot be written keeps the completed wizard open on its last page, every
 // answer kept, and says why; the folder of the store lies under a file.
 TEST_F(Pregatire, VrajitorulRamaneDeschisCandSetarileNuPotFiScrise) {
-    {
-        QFile f(dosar.filePath(QStringLiteral("fisier")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    const QString fisier = dosar.filePath(QStringLiteral("fisier/registru.reg"));
+    const QString fisier = CaleNescriibila(dosar.path());
     SeteazaFisierRegistru(fisier);
     TPrintWiz w;
     MesajeInregistrate mesaje;

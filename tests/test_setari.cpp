@@ -91,11 +91,7 @@ TEST_F(RegistruTemporar, FisierDeterioratEsteMutatDeoparteOData) {
 // A store that cannot be written says so, with the file and the reason, instead of losing the
 // settings without a word. The folder of the store lies under a file: no one can make it.
 TEST_F(RegistruTemporar, SetarileCareNuPotFiScriseSuntSemnalate) {
-    {
-        QFile f(dosar.filePath(QStringLiteral("fisier")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    const QString fisier = dosar.filePath(QStringLiteral("fisier/Certaliv/registru.reg"));
+    const QString fisier = CaleNescriibila(dosar.path());
     SeteazaFisierRegistru(fisier);
     const QString mesaj = MesajulErorii([] {
         TCheieRegistru cheie(Cheie);
@@ -112,11 +108,7 @@ TEST_F(RegistruTemporar, SetarileCareNuPotFiScriseSuntSemnalate) {
 
 // "Configurare nota" whose settings cannot be stored says why and stays open with the choices.
 TEST_F(RegistruTemporar, FereastraDeNoteRamaneDeschisaCandNuSalveaza) {
-    {
-        QFile f(dosar.filePath(QStringLiteral("fisier")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    const QString fisier = dosar.filePath(QStringLiteral("fisier/registru.reg"));
+    const QString fisier = CaleNescriibila(dosar.path());
     SeteazaFisierRegistru(fisier);
     TEditorConfigGlobal fereastra;
     fereastra.show();
