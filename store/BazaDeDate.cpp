@@ -14,6 +14,15 @@ QString TBazaDeDate::Descriere() const {
     return QStringLiteral("%1/%2:%3").arg(Server).arg(Port).arg(Cale);
 }
 
+void SeteazaConexiunea(QSqlDatabase& conexiune, const TBazaDeDate& baza) {
+    conexiune.setHostName(baza.Server);
+    conexiune.setPort(baza.Port);
+    conexiune.setDatabaseName(baza.Cale);
+    conexiune.setUserName(baza.Utilizator);
+    conexiune.setPassword(baza.Parola);
+    conexiune.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+}
+
 TBazaDeDate BazaDinText(const QString& text) {
     const QString forma =
         QStringLiteral("SERVER[/PORT]:CALE, de exemplu "
@@ -96,12 +105,7 @@ QString VerificaLegatura(const TBazaDeDate& baza) {
     TVerificare verificare;
     {
         QSqlDatabase conexiune = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
-        conexiune.setHostName(baza.Server);
-        conexiune.setPort(baza.Port);
-        conexiune.setDatabaseName(baza.Cale);
-        conexiune.setUserName(baza.Utilizator);
-        conexiune.setPassword(baza.Parola);
-        conexiune.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        SeteazaConexiunea(conexiune, baza);
         verificare = Verifica(conexiune);
         conexiune.close();
     }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QSqlDatabase;
+
 // Where the program's database is: the file in the data folder (the default, one program at a
 // time), or a database on a Firebird server that several programs use at once.
 struct TBazaDeDate {
@@ -20,6 +22,9 @@ struct TBazaDeDate {
 };
 
 inline constexpr int PortFirebird = 3050;
+
+// Points a QIBASE connection at the server database, with texts in UTF-8 as the local one.
+void SeteazaConexiunea(QSqlDatabase& conexiune, const TBazaDeDate& baza);
 
 // Reads "SERVER[/PORT]:CALE" (the engine's own form) into a server database without user or
 // password; an Eroare says what is wrong with the text.

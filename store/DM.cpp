@@ -220,12 +220,7 @@ void TDM::Conecteaza(const QString& sablonCopiatAcum) {
 
 void TDM::ConecteazaLaServer() {
     QSqlDatabase conexiune = Conexiune();
-    conexiune.setHostName(baza_.Server);
-    conexiune.setPort(baza_.Port);
-    conexiune.setDatabaseName(baza_.Cale);
-    conexiune.setUserName(baza_.Utilizator);
-    conexiune.setPassword(baza_.Parola);
-    conexiune.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    SeteazaConexiunea(conexiune, baza_);
     const bool deschisa = conexiune.open();
     OpresteLaSemnal();
     if (!deschisa)
