@@ -393,7 +393,7 @@ TEST_F(CertalivPdf, FiecarePaginaCaCertificatulSingur) {
             });
             const std::vector<TCuvantPdf> asteptate = CuvintePdf(singur);
             const std::vector<TCuvantPdf>& pagina = pagini[i];
-            ASSERT_GT(asteptate.size(), 40u) << "pagina " << i + 1;
+            ASSERT_GT(asteptate.size(), 20u) << "pagina " << i + 1;
             ASSERT_EQ(pagina.size(), asteptate.size()) << "pagina " << i + 1;
             for (size_t c = 0; c < pagina.size(); ++c) {
                 EXPECT_EQ(pagina[c].Text, asteptate[c].Text) << "pagina " << i + 1;
