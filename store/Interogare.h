@@ -56,6 +56,7 @@ public:
     // The column's position in the rows; a name the statement does not return is an error.
     int Coloana(const QString& nume) const;
     int NumarColoane() const;
+    QString NumeColoana(int coloana) const;
     // The rows the last execution of an INSERT, UPDATE or DELETE changed.
     int RanduriAfectate() const { return interogare_.numRowsAffected(); }
 
