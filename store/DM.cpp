@@ -244,7 +244,8 @@ bool TDM::ConexiuneVie() const {
 void TDM::Reconecteaza() {
     // Statements prepared on the lost connection go before it does.
     interogari_.clear();
-    linii_.clear();
+    linii_.reset();
+    randuri_.clear();
     valori_.clear();
     // A fresh driver with the same settings: the lost one still holds the transaction that the
     // server dropped, and would refuse to start another.
