@@ -21,14 +21,14 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/certaliv.svg
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME certaliv)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Certaliv")
 set(CPACK_PACKAGE_CONTACT "Certaliv <certaliv@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Certificatele de absolvire a ciclului inferior al liceului")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Evidenta absolventilor ciclului inferior al liceului si tiparirea certificatelor de\n"
-    "absolvire pe formularele tipizate. Baza de date pe acest calculator sau, pentru tot\n"
-    "biroul, pe un server Firebird.")
+set(CPACK_PACKAGE_DESCRIPTION "Evidenta absolventilor ciclului inferior al liceului si \
+tiparirea certificatelor de absolvire pe formularele tipizate. Baza de date pe acest calculator \
+sau, pentru tot biroul, pe un server Firebird.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
