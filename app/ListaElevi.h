@@ -28,8 +28,13 @@ class TListaElevi : public QWidget {
 public:
     explicit TListaElevi(QWidget* parent = nullptr);
 
-    // Reloads all students from the database and shows them.
+    // Reloads all students from the database and shows them; the selected student stays selected.
     void IncarcaElevi();
+    // "Reincarca" (F5): the students and every kept print window read again, as another program
+    // sharing the database may have changed them.
+    void Reincarca();
+    // Selects the student with this key when the list shows it.
+    void SelecteazaElev(int idElev);
     // Shows the loaded students whose text holds the search text (case-sensitive).
     void AfiseazaElevi();
     // The selected student's key, or none.
@@ -42,6 +47,7 @@ public:
     QPushButton* RzBitBtn1; // "Adauga"
     QPushButton* RzBitBtn2; // "Modifica"
     QPushButton* RzBitBtn3; // "Sterge"
+    QPushButton* BtnReincarca;
     std::vector<TButonFormular*> ButoaneDocumente;
 
     void RzBitBtn1Click();

@@ -10,6 +10,7 @@
 #include "print/TiparirePagina.h"
 #include "profile/ProfilDiploma.h"
 #include "profile/Registru.h"
+#include "settings/ConfigurareBazaDeDate.h"
 #include "store/DM.h"
 #include "store/Interogare.h"
 #include "util/Eroare.h"
@@ -33,6 +34,7 @@ struct TOptiuni {
     double SusMm = 0.0;
     bool Roteste = false;
     QString Iesire;
+    QString Baza;
 };
 
 TOptiuni CitesteOptiuni(const QApplication& aplicatie) {
@@ -52,12 +54,21 @@ TOptiuni CitesteOptiuni(const QApplication& aplicatie) {
                                     "sheet."),
                      QStringLiteral("LEFT,TOP")});
     linie.addOption({QStringLiteral("rotate"), QStringLiteral("Turn every page by 180 degrees.")});
+    linie.addOption(
+        {QStringLiteral("baza"),
+         QStringLiteral("The database on a Firebird server, as SERVER[/PORT]:PATH (PATH may be "
+                        "an alias). The user and password come from ISC_USER and ISC_PASSWORD "
+                        "when they are set, otherwise from the program's settings. Without "
+                        "--baza the database chosen in the program's \"Baza de date\" window "
+                        "is used."),
+         QStringLiteral("SERVER[/PORT]:PATH")});
     linie.addPositionalArgument(QStringLiteral("OUTPUT.pdf"), QStringLiteral("The file to write."));
     linie.process(aplicatie);
 
     TOptiuni optiuni;
     optiuni.Cnp = linie.values(QStringLiteral("cnp"));
     optiuni.Roteste = linie.isSet(QStringLiteral("rotate"));
+    optiuni.Baza = linie.value(QStringLiteral("baza"));
     if (linie.isSet(QStringLiteral("margins"))) {
         const QStringList margini = linie.value(QStringLiteral("margins")).split(u',');
         bool okStanga = false, okSus = false;
@@ -73,6 +84,29 @@ TOptiuni CitesteOptiuni(const QApplication& aplicatie) {
         throw Eroare(QStringLiteral("dati un singur fisier de iesire (vezi --help)"));
     optiuni.Iesire = pozitionale.first();
     return optiuni;
+}
+
+// The database --baza names, or the one of the settings; a server's user and password from the
+// engine's own ISC_USER and ISC_PASSWORD when set.
+TBazaDeDate BazaAleasa(const QString& baza) {
+    const TBazaDeDate setari = CitesteBazaDeDate();
+    if (baza.isEmpty() && !setari.PeServer)
+        return setari;
+    TBazaDeDate aleasa = setari;
+    if (!baza.isEmpty()) {
+        try {
+            aleasa = BazaDinText(baza);
+        } catch (const Eroare& e) {
+            throw Eroare(QStringLiteral("--baza: ") + e.Mesaj());
+        }
+        aleasa.Utilizator = setari.Utilizator;
+        aleasa.Parola = setari.Parola;
+    }
+    if (!qEnvironmentVariableIsEmpty("ISC_USER"))
+        aleasa.Utilizator = qEnvironmentVariable("ISC_USER");
+    if (!qEnvironmentVariableIsEmpty("ISC_PASSWORD"))
+        aleasa.Parola = qEnvironmentVariable("ISC_PASSWORD");
+    return aleasa;
 }
 
 // The students with the given codes, in the order given; the code is the profile's first field
@@ -140,7 +174,7 @@ int main(int argc, char** argv) {
             throw Eroare(QStringLiteral("--margins: ") + e.Mesaj());
         }
 
-        const auto dm = std::make_unique<TDM>();
+        const auto dm = std::make_unique<TDM>(BazaAleasa(optiuni.Baza));
         opresteLaSemnal();
         const std::vector<int> elevi =
             optiuni.Cnp.isEmpty() ? IdElevi() : EleviDupaCnp(optiuni.Cnp);

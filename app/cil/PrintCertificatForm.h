@@ -23,6 +23,7 @@ public:
     QPushButton* Button2; // "Mareste"
     QPushButton* Button3; // "Micsoreaza"
     QPushButton* ButonPdf;
+    QPushButton* ButonReincarca; // "Reincarca" (F5)
     QTabWidget* PageControl1;
     QScrollArea* ScrollBox1;
 
