@@ -91,15 +91,15 @@ std::unique_ptr<TRegistruDeCalcul> DeschideRegistru(const QString& fisier) {
                                      .arg(f.size() >> 20)
                                      .arg(MarimeMaximaParte >> 20));
     const QByteArray inceput = f.peek(8);
-    static const QByteArray SemnaturaOle("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
-    if (inceput == SemnaturaOle)
-        return DeschideXls(fisier);
     if (inceput.startsWith("PK\x03\x04") || inceput.startsWith("PK\x05\x06"))
         return DeschideArhiva(fisier);
-    const QByteArray continut = f.readAll();
+    QByteArray continut = f.readAll();
     if (continut.size() != f.size())
         FisierDeteriorat(fisier, QStringLiteral("citirea s-a oprit dupa %1 octeti: %2")
                                      .arg(continut.size())
                                      .arg(f.errorString()));
+    static const QByteArray SemnaturaOle("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    if (inceput == SemnaturaOle)
+        return DeschideXls(fisier, std::move(continut));
     return DeschideCsv(fisier, continut);
 }

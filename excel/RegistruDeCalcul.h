@@ -55,3 +55,6 @@ QString MesajFisierCuParola(const QString& fisier);
 // The most bytes the readers take from one file or one part of an archive: far above any class
 // list, far below what would strain the computer.
 inline constexpr qint64 MarimeMaximaParte = 64 << 20;
+// The most distinct texts a workbook's shared table may hold; a larger table is refused before
+// it is read.
+inline constexpr quint32 NumarMaximTexte = 1 << 20;

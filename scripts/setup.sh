@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config clang-format
   qt6-base-dev libqt6sql6-ibase qt6-svg-dev libxcb1-dev
   firebird-dev libfbclient2 firebird3.0-server-core
-  libfreexl-dev libquazip1-qt6-dev
+  libquazip1-qt6-dev
   python3-xlwt python3-openpyxl python3-odf
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils

@@ -176,6 +176,44 @@ TEST(CititoareExcel, PartileScriseDeManaAleUnuiOds) {
     EXPECT_FALSE(registru->InZonaFolosita(QStringLiteral("A1")));
 }
 
+// Every cell record of the format, texts of the shared table split over CONTINUE records in
+// each of the ways the format allows, dates of the 1904 system, and a chart inside the sheet.
+TEST(CititoareExcel, InregistrarileScriseDeManaAleUnuiXls) {
+    auto registru = DeschideRegistru(Foaie(QStringLiteral("brut.xls")));
+    EXPECT_EQ(registru->NumeFoi(),
+              (QStringList{QStringLiteral("Brut"), QStringLiteral("Ascunsă")}));
+    registru->SelecteazaFoaia(0);
+    const std::vector<QStringList> asteptate = {
+        {"Simplu", "Bold text", "Ion Ștefan", "Țară", "ADEVARAT", "#Eroare", "formula text",
+         "02.01.1904", "01.01.1904 12:00", "7", "18:00", "-1,5", "#Erroare(2)", "1234567890123",
+         "ADEVARAT", "#Eroare", "2,5", ""},
+        {},
+        {"abc", "ultim", "6"}};
+    for (int r = 0; r < int(asteptate.size()); ++r)
+        for (int c = 0; c < asteptate[size_t(r)].size(); ++c)
+            EXPECT_EQ(TextCelula(registru->CitesteZona(
+                          QStringLiteral("%1%2:%1%2").arg(LiteraColoanei(c)).arg(r + 1))[0]),
+                      asteptate[size_t(r)][c])
+                << r << "," << c;
+    // A formula with an empty text is no cell in use; the chart's cells are not the sheet's.
+    EXPECT_TRUE(registru->InZonaFolosita(QStringLiteral("Q3")));
+    EXPECT_FALSE(registru->InZonaFolosita(QStringLiteral("R1")));
+    EXPECT_FALSE(registru->InZonaFolosita(QStringLiteral("F6")));
+    registru->SelecteazaFoaia(1);
+    EXPECT_FALSE(registru->InZonaFolosita(QStringLiteral("A1")));
+    EXPECT_EQ(TextCelula(registru->CitesteZona(QStringLiteral("C1:C2")).at(1)), "doi");
+}
+
+// Excel 5.0/95 stored its texts in the workbook's code page.
+TEST(CititoareExcel, UnRegistruExcel95) {
+    auto registru = DeschideRegistru(Foaie(QStringLiteral("biff5.xls")));
+    EXPECT_EQ(registru->NumeFoi(), QStringList{QStringLiteral("Clasă")});
+    const TListaColoaneExcel coloane = Citeste(registru->Fisier());
+    ASSERT_EQ(coloane.NumarRanduri(), 1);
+    EXPECT_EQ(Rand(coloane, 0),
+              (QStringList{QStringLiteral("Ştefănescu Ion"), "1950101123456", "28.10.1995"}));
+}
+
 TEST(CititoareExcel, CsvCuVirguleGhilimeleSiWindows1250) {
     QTemporaryDir dosar;
     const auto scrie = [&](const QString& nume, const QByteArray& continut) {
@@ -241,6 +279,9 @@ TEST(CititoareExcel, FisiereleDeteriorateGoaleSauCuParolaSuntRefuzate) {
         {copie("elevi.csv", "gol.csv", [](QByteArray) { return QByteArray(); }), MesajFisierGol},
         {Foaie("bomba.xlsx"), deteriorat},
         {Foaie("dimensiuni.xls"), deteriorat},
+        {Foaie("nume_lung.xls"), deteriorat},
+        {Foaie("cerc.xls"), deteriorat},
+        {Foaie("texte_multe.xls"), deteriorat},
         {Foaie("parola.xls"), MesajFisierCuParola},
         {Foaie("parola.xlsx"), MesajFisierCuParola},
         {Foaie("parola.ods"), MesajFisierCuParola},
@@ -262,6 +303,16 @@ TEST(CititoareExcel, FisiereleDeteriorateGoaleSauCuParolaSuntRefuzate) {
     EXPECT_TRUE(MesajulErorii([&] {
                     DeschideRegistru(dosar.filePath("ghilimele.csv"));
                 }).contains(QStringLiteral("linia 33")));
+    const std::vector<std::pair<QString, QString>> detalii = {
+        {"nume_lung.xls", "un nume de 5632 octeti"},
+        {"cerc.xls", "directorul se inchide in cerc"},
+        {"texte_multe.xls", "2000000000 texte"},
+        {"dimensiuni.xls", "randurile 0-4294967040"}};
+    for (const auto& [fisier, detaliu] : detalii)
+        EXPECT_TRUE(MesajulErorii([&] {
+                        DeschideRegistru(Foaie(fisier))->SelecteazaFoaia(0);
+                    }).contains(detaliu))
+            << fisier.toStdString();
 }
 
 TEST(CititoareExcel, TextulNumerelorSiAlCelulelor) {
