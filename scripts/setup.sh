@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config clang-format
+  cmake g++ make pkg-config clang-format clang libclang-rt-14-dev
   qt6-base-dev libqt6sql6-ibase qt6-svg-dev libxcb1-dev
   firebird-dev libfbclient2 firebird3.0-server-core
   libquazip1-qt6-dev

@@ -43,45 +43,6 @@ bool CitesteGhilimele(const QString& rand, qsizetype& pozitie, QString& text) {
     return false;
 }
 
-bool CitesteReg(QIODevice& dispozitiv, QSettings::SettingsMap& valori) {
-    QString sectiune;
-    const QStringList randuri = QString::fromUtf8(dispozitiv.readAll()).split(u'\n');
-    for (const QString& brut : randuri) {
-        const QString rand = brut.trimmed();
-        if (rand.isEmpty() || rand.startsWith(u';'))
-            continue;
-        if (rand.startsWith(u'[') && rand.endsWith(u']')) {
-            sectiune = rand.mid(1, rand.size() - 2).replace(u'\\', u'/');
-            valori.insert(sectiune + u'/' + Marcaj, QString());
-            continue;
-        }
-        qsizetype pozitie = 0;
-        QString nume;
-        if (sectiune.isEmpty() || !rand.startsWith(u'"') ||
-            !CitesteGhilimele(rand, pozitie, nume) || pozitie >= rand.size() ||
-            rand[pozitie] != u'=')
-            return false;
-        const QString valoare = rand.mid(pozitie + 1);
-        const QString cheie = sectiune + u'/' + nume;
-        if (valoare.startsWith(u'"')) {
-            qsizetype p = 0;
-            QString text;
-            if (!CitesteGhilimele(valoare, p, text))
-                return false;
-            valori.insert(cheie, text);
-        } else if (valoare.startsWith(QStringLiteral("dword:"))) {
-            bool ok = false;
-            const quint32 numar = valoare.mid(6).toUInt(&ok, 16);
-            if (!ok)
-                return false;
-            valori.insert(cheie, qint32(numar));
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool ScrieReg(QIODevice& dispozitiv, const QSettings::SettingsMap& valori) {
     std::map<QString, std::vector<std::pair<QString, QVariant>>> chei;
     for (auto it = valori.begin(); it != valori.end(); ++it) {
@@ -134,6 +95,45 @@ QString& FisierInlocuit() {
     return fisier;
 }
 } // namespace
+
+bool CitesteReg(QIODevice& dispozitiv, QSettings::SettingsMap& valori) {
+    QString sectiune;
+    const QStringList randuri = QString::fromUtf8(dispozitiv.readAll()).split(u'\n');
+    for (const QString& brut : randuri) {
+        const QString rand = brut.trimmed();
+        if (rand.isEmpty() || rand.startsWith(u';'))
+            continue;
+        if (rand.startsWith(u'[') && rand.endsWith(u']')) {
+            sectiune = rand.mid(1, rand.size() - 2).replace(u'\\', u'/');
+            valori.insert(sectiune + u'/' + Marcaj, QString());
+            continue;
+        }
+        qsizetype pozitie = 0;
+        QString nume;
+        if (sectiune.isEmpty() || !rand.startsWith(u'"') ||
+            !CitesteGhilimele(rand, pozitie, nume) || pozitie >= rand.size() ||
+            rand[pozitie] != u'=')
+            return false;
+        const QString valoare = rand.mid(pozitie + 1);
+        const QString cheie = sectiune + u'/' + nume;
+        if (valoare.startsWith(u'"')) {
+            qsizetype p = 0;
+            QString text;
+            if (!CitesteGhilimele(valoare, p, text))
+                return false;
+            valori.insert(cheie, text);
+        } else if (valoare.startsWith(QStringLiteral("dword:"))) {
+            bool ok = false;
+            const quint32 numar = valoare.mid(6).toUInt(&ok, 16);
+            if (!ok)
+                return false;
+            valori.insert(cheie, qint32(numar));
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
 
 QString FisierRegistru() {
     if (!FisierInlocuit().isEmpty())
