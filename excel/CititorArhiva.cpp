@@ -20,6 +20,8 @@
 namespace {
 // More parts than any spreadsheet has: a central directory beyond it is refused unread.
 constexpr int NumarMaximParti = 10000;
+// The most characters of one cell, as in Excel.
+constexpr qsizetype LungimeMaximaCelula = 32767;
 // The largest repetition of a row or cell an .ods may ask for.
 constexpr qint64 RepetareMaxima = std::numeric_limits<qint32>::max();
 
@@ -95,6 +97,57 @@ private:
     QuaZip zip_;
 };
 
+// More levels of nested elements than any spreadsheet has. The XML reader keeps a record of
+// every open element, so a part nested deeper is refused as it reaches the limit.
+constexpr int AdancimeMaxima = 256;
+
+// The XML reader of the parts: Qt's, with the depth of the elements counted on every token,
+// also on those its helpers for skipping an element and reading its text go through.
+class TXml : public QXmlStreamReader {
+public:
+    explicit TXml(const QByteArray& date)
+        : QXmlStreamReader(date) {}
+
+    TokenType readNext() {
+        const TokenType token = QXmlStreamReader::readNext();
+        if (token == StartElement && ++adancime_ > AdancimeMaxima)
+            raiseError(QStringLiteral("elemente imbricate pe mai mult de %1 niveluri")
+                           .arg(AdancimeMaxima));
+        else if (token == EndElement)
+            --adancime_;
+        return token;
+    }
+
+    // From the start of an element to its end.
+    void skipCurrentElement() {
+        for (int adancime = 1; adancime > 0 && !atEnd();) {
+            const TokenType token = readNext();
+            if (token == StartElement)
+                ++adancime;
+            else if (token == EndElement)
+                --adancime;
+        }
+    }
+
+    // The text of the element and of those inside it, read to its end.
+    QString readElementText() {
+        QString text;
+        for (int adancime = 1; adancime > 0 && !atEnd();) {
+            const TokenType token = readNext();
+            if (token == StartElement)
+                ++adancime;
+            else if (token == EndElement)
+                --adancime;
+            else if (token == Characters || token == EntityReference)
+                text += QXmlStreamReader::text();
+        }
+        return text;
+    }
+
+private:
+    int adancime_ = 0;
+};
+
 // The reader's own error, or one we raised on it, with the part, line and column.
 void VerificaXml(const QXmlStreamReader& xml, const QString& fisier, const QString& parte) {
     if (xml.hasError())
@@ -106,7 +159,7 @@ void VerificaXml(const QXmlStreamReader& xml, const QString& fisier, const QStri
 }
 
 // A whole number attribute of at least 1 and at most `maxim`; `implicit` when absent.
-qint64 NumarAtribut(QXmlStreamReader& xml, QStringView valoare, qint64 implicit, qint64 maxim) {
+qint64 NumarAtribut(TXml& xml, QStringView valoare, qint64 implicit, qint64 maxim) {
     if (valoare.isEmpty())
         return implicit;
     bool ok = false;
@@ -140,14 +193,14 @@ QString FaraEscapari(QString text) {
 
 // The text of a string item (<si> or <is>): its <t> parts, without the phonetic runs; the
 // reader ends on the item's end.
-QString TextElement(QXmlStreamReader& xml) {
+QString TextElement(TXml& xml) {
     QString text;
     int adancime = 1;
     while (adancime > 0 && !xml.atEnd()) {
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
             if (xml.name() == u"t")
-                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                text += xml.readElementText();
             else if (xml.name() == u"rPh")
                 xml.skipCurrentElement();
             else
@@ -173,7 +226,7 @@ QHash<QString, TRelatie> Relatii(TArhiva& arhiva, const QString& parte) {
     QHash<QString, TRelatie> relatii;
     if (!arhiva.Are(fisierRelatii))
         return relatii;
-    QXmlStreamReader xml(arhiva.Citeste(fisierRelatii));
+    TXml xml(arhiva.Citeste(fisierRelatii));
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"Relationship")
             continue;
@@ -221,7 +274,7 @@ public:
 protected:
     TFoaieCitita CitesteFoaia(int index) override {
         const QString parte = partiFoi_[index];
-        QXmlStreamReader xml(arhiva_->Citeste(parte));
+        TXml xml(arhiva_->Citeste(parte));
         TFoaieCitita foaie;
         qint64 rand = -1;
         qint64 coloana = -1;
@@ -257,7 +310,7 @@ protected:
 
 private:
     void CitesteRegistrul(const QString& parte, const QHash<QString, TRelatie>& relatii) {
-        QXmlStreamReader xml(arhiva_->Citeste(parte));
+        TXml xml(arhiva_->Citeste(parte));
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
@@ -282,7 +335,7 @@ private:
     }
 
     void CitesteTextele(const QString& parte) {
-        QXmlStreamReader xml(arhiva_->Citeste(parte));
+        TXml xml(arhiva_->Citeste(parte));
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"si")
                 continue;
@@ -296,7 +349,7 @@ private:
     }
 
     void CitesteStilurile(const QString& parte) {
-        QXmlStreamReader xml(arhiva_->Citeste(parte));
+        TXml xml(arhiva_->Citeste(parte));
         QHash<int, QString> formate;
         bool inCellXfs = false;
         while (!xml.atEnd()) {
@@ -320,7 +373,7 @@ private:
     }
 
     // The cell the reader stands on, read to its end.
-    TCelulaExcel Celula(QXmlStreamReader& xml, const QString& tip, qint64 stil) {
+    TCelulaExcel Celula(TXml& xml, const QString& tip, qint64 stil) {
         QString valoare;
         std::optional<QString> textInline;
         while (!xml.atEnd()) {
@@ -330,7 +383,7 @@ private:
             if (token != QXmlStreamReader::StartElement)
                 continue;
             if (xml.name() == u"v")
-                valoare = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                valoare = xml.readElementText();
             else if (xml.name() == u"is")
                 textInline = TextElement(xml);
             else
@@ -395,7 +448,7 @@ bool Este(const QXmlStreamReader& xml, const QString& ns, QStringView nume) {
 
 // The text of the cell the reader stands on, its paragraphs on lines, comments left out; the
 // reader ends on the cell's end.
-QString TextCelulaOds(QXmlStreamReader& xml) {
+QString TextCelulaOds(TXml& xml) {
     QString text;
     int adancime = 1;
     int paragrafe = 0;
@@ -430,12 +483,18 @@ QString TextCelulaOds(QXmlStreamReader& xml) {
         } else if (token == QXmlStreamReader::Characters && inParagraf > 0) {
             text += xml.text();
         }
+        // A few bytes of spaces written as a count stand for many characters.
+        if (text.size() > LungimeMaximaCelula) {
+            xml.raiseError(
+                QStringLiteral("o celula are mai mult de %1 caractere").arg(LungimeMaximaCelula));
+            break;
+        }
     }
     return text;
 }
 
 // The cell the reader stands on, read to its end.
-TCelulaExcel CelulaOds(QXmlStreamReader& xml) {
+TCelulaExcel CelulaOds(TXml& xml) {
     using TTip = TCelulaExcel::TTip;
     const auto atribute = xml.attributes();
     const QString tip = atribute.value(NsOffice, QLatin1StringView("value-type")).toString();
@@ -490,7 +549,7 @@ public:
         if (arhiva->Are(manifest) && AreCriptare(arhiva->Citeste(manifest)))
             throw Eroare(MesajFisierCuParola(Fisier()));
         continut_ = arhiva->Citeste(QStringLiteral("content.xml"));
-        QXmlStreamReader xml(continut_);
+        TXml xml(continut_);
         while (!xml.atEnd()) {
             if (xml.readNext() == QXmlStreamReader::StartElement && Este(xml, NsTable, u"table")) {
                 numeFoi_ << xml.attributes().value(NsTable, QLatin1StringView("name")).toString();
@@ -504,7 +563,7 @@ public:
 
 protected:
     TFoaieCitita CitesteFoaia(int index) override {
-        QXmlStreamReader xml(continut_);
+        TXml xml(continut_);
         TFoaieCitita foaie;
         int tabel = -1;
         while (!xml.atEnd()) {
@@ -523,7 +582,7 @@ protected:
 
 private:
     static bool AreCriptare(const QByteArray& manifest) {
-        QXmlStreamReader xml(manifest);
+        TXml xml(manifest);
         while (!xml.atEnd())
             if (xml.readNext() == QXmlStreamReader::StartElement &&
                 Este(xml, NsManifest, u"encryption-data"))
@@ -532,7 +591,7 @@ private:
     }
 
     // The rows of the table the reader stands on, to its end; rows may be grouped.
-    static void CitesteTabelul(QXmlStreamReader& xml, TFoaieCitita& foaie) {
+    static void CitesteTabelul(TXml& xml, TFoaieCitita& foaie) {
         qint64 rand = 0;
         int adancime = 1;
         while (adancime > 0 && !xml.atEnd()) {
@@ -559,8 +618,7 @@ private:
         }
     }
 
-    static void CitesteRandul(QXmlStreamReader& xml, TFoaieCitita& foaie, qint64 rand,
-                              qint64 repetari) {
+    static void CitesteRandul(TXml& xml, TFoaieCitita& foaie, qint64 rand, qint64 repetari) {
         qint64 coloana = 0;
         while (!xml.atEnd()) {
             const auto token = xml.readNext();

@@ -282,6 +282,8 @@ TEST(CititoareExcel, FisiereleDeteriorateGoaleSauCuParolaSuntRefuzate) {
         {Foaie("nume_lung.xls"), deteriorat},
         {Foaie("cerc.xls"), deteriorat},
         {Foaie("texte_multe.xls"), deteriorat},
+        {Foaie("adanc.xlsx"), deteriorat},
+        {Foaie("spatii.ods"), deteriorat},
         {Foaie("parola.xls"), MesajFisierCuParola},
         {Foaie("parola.xlsx"), MesajFisierCuParola},
         {Foaie("parola.ods"), MesajFisierCuParola},
@@ -307,7 +309,9 @@ TEST(CititoareExcel, FisiereleDeteriorateGoaleSauCuParolaSuntRefuzate) {
         {"nume_lung.xls", "un nume de 5632 octeti"},
         {"cerc.xls", "directorul se inchide in cerc"},
         {"texte_multe.xls", "2000000000 texte"},
-        {"dimensiuni.xls", "randurile 0-4294967040"}};
+        {"dimensiuni.xls", "randurile 0-4294967040"},
+        {"adanc.xlsx", "256 niveluri"},
+        {"spatii.ods", "32767 caractere"}};
     for (const auto& [fisier, detaliu] : detalii)
         EXPECT_TRUE(MesajulErorii([&] {
                         DeschideRegistru(Foaie(fisier))->SelecteazaFoaia(0);

@@ -335,6 +335,22 @@ def brute(dosar):
         z.writestr("content.xml", BRUT_ODS)
 
 
+def limite_xml(dosar):
+    """Parts small on disk that would cost much memory to read: elements nested a thousand
+    levels deep in an .xlsx sheet, and an .ods cell of forty thousand spaces written as counts."""
+    with zipfile.ZipFile(os.path.join(dosar, "adanc.xlsx"), "w", zipfile.ZIP_DEFLATED) as z:
+        for nume, continut in BRUT_XLSX.items():
+            if nume == "xl/worksheets/sheet1.xml":
+                continut = continut.replace("<sheetData>",
+                                            "<sheetData>" + "<x>" * 1000 + "</x>" * 1000)
+            z.writestr(nume, continut)
+    spatii = '<text:s text:c="1000"/>' * 40
+    with zipfile.ZipFile(os.path.join(dosar, "spatii.ods"), "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr(zipfile.ZipInfo("mimetype"), "application/vnd.oasis.opendocument.spreadsheet")
+        z.writestr("content.xml", BRUT_ODS.replace("<text:p>L1</text:p>",
+                                                   "<text:p>" + spatii + "</text:p>"))
+
+
 # ---------------------------------------------------------------------------------------------
 # Compound files and BIFF records written by hand.
 
@@ -590,6 +606,7 @@ def main():
     dimensiuni_xls(dosar)
     repetari_ods(dosar)
     brute(dosar)
+    limite_xml(dosar)
     brut_xls(dosar)
     biff5_xls(dosar)
     stricate_xls(dosar)
