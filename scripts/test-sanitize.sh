@@ -9,7 +9,10 @@ bash scripts/setup.sh
 rapoarte="$PWD/build-sanitize/rapoarte"
 rm -rf "$rapoarte"
 mkdir -p "$rapoarte"
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:log_path=$rapoarte/asan"
+# intercept_tls_get_addr=0: this compiler's leak checker misreads the thread-local blocks of a
+# library that was loaded and unloaded (the Firebird engine) and crashes at exit; the blocks are
+# still scanned as the ordinary memory they are.
+export ASAN_OPTIONS="detect_leaks=1:intercept_tls_get_addr=0:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:log_path=$rapoarte/asan"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$rapoarte/ubsan"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/lsan.supp:print_suppressions=0"
 
