@@ -10,6 +10,8 @@ cd "$(dirname "$0")/.."
 secunde=${1:-60}
 bash scripts/setup.sh
 
+# As for the sanitizer tests (scripts/test-sanitize.sh): the build runs the Firebird engine.
+export ASAN_OPTIONS="intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
