@@ -119,32 +119,28 @@ public:
     }
 
     // From the start of an element to its end.
-    void skipCurrentElement() {
-        for (int adancime = 1; adancime > 0 && !atEnd();) {
-            const TokenType token = readNext();
-            if (token == StartElement)
-                ++adancime;
-            else if (token == EndElement)
-                --adancime;
-        }
-    }
+    void skipCurrentElement() { PanaLaSfarsit(nullptr); }
 
     // The text of the element and of those inside it, read to its end.
     QString readElementText() {
         QString text;
+        PanaLaSfarsit(&text);
+        return text;
+    }
+
+private:
+    void PanaLaSfarsit(QString* text) {
         for (int adancime = 1; adancime > 0 && !atEnd();) {
             const TokenType token = readNext();
             if (token == StartElement)
                 ++adancime;
             else if (token == EndElement)
                 --adancime;
-            else if (token == Characters || token == EntityReference)
-                text += QXmlStreamReader::text();
+            else if (text && (token == Characters || token == EntityReference))
+                *text += QXmlStreamReader::text();
         }
-        return text;
     }
 
-private:
     int adancime_ = 0;
 };
 
