@@ -323,7 +323,7 @@ private:
                 if (!relatii.contains(id))
                     xml.raiseError(QStringLiteral("foaia %1 nu are parte")
                                        .arg(atribute.value(QLatin1StringView("name"))));
-                numeFoi_ << atribute.value(QLatin1StringView("name")).toString();
+                AdaugaFoaia(atribute.value(QLatin1StringView("name")).toString());
                 partiFoi_ << relatii.value(id).Tinta;
             }
         }
@@ -548,7 +548,7 @@ public:
         TXml xml(continut_);
         while (!xml.atEnd()) {
             if (xml.readNext() == QXmlStreamReader::StartElement && Este(xml, NsTable, u"table")) {
-                numeFoi_ << xml.attributes().value(NsTable, QLatin1StringView("name")).toString();
+                AdaugaFoaia(xml.attributes().value(NsTable, QLatin1StringView("name")).toString());
                 xml.skipCurrentElement();
             }
         }

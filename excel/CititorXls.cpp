@@ -103,13 +103,17 @@ class TCursor {
 public:
     TCursor(std::vector<TInregistrare> parti, const QString& fisier)
         : parti_(std::move(parti))
-        , fisier_(fisier) {}
+        , fisier_(fisier) {
+        for (const TInregistrare& parte : parti_)
+            ramasi_ += parte.Date.size();
+    }
     TCursor(const TInregistrare& inregistrare, const QString& fisier)
         : TCursor(std::vector<TInregistrare>{inregistrare}, fisier) {}
 
     quint8 Octet() {
         while (pozitie_ == parti_[parte_].Date.size())
             TreciLaPartea();
+        --ramasi_;
         return quint8(parti_[parte_].Date[pozitie_++]);
     }
 
@@ -136,23 +140,12 @@ public:
                 TreciLaPartea();
             const qint64 pas = qMin(octeti, qint64(parti_[parte_].Date.size() - pozitie_));
             pozitie_ += qsizetype(pas);
+            ramasi_ -= pas;
             octeti -= pas;
         }
     }
 
-    bool LaSfarsit() const {
-        for (size_t i = parte_; i < parti_.size(); ++i)
-            if (parti_[i].Date.size() > (i == parte_ ? pozitie_ : 0))
-                return false;
-        return true;
-    }
-
-    qint64 OctetiRamasi() const {
-        qint64 ramasi = parti_[parte_].Date.size() - pozitie_;
-        for (size_t i = parte_ + 1; i < parti_.size(); ++i)
-            ramasi += parti_[i].Date.size();
-        return ramasi;
-    }
+    qint64 OctetiRamasi() const { return ramasi_; }
 
     // A text of BIFF8: its length (one byte when `lungimeOctet`, else two), a byte whose lowest
     // bit says two bytes per character, then the characters.
@@ -202,20 +195,20 @@ private:
     // one, which starts with its own byte of options for the characters left.
     QString Caractere(qint64 caractere, bool doiOcteti) {
         QString text;
-        text.reserve(qsizetype(qMin(caractere, OctetiRamasi())));
+        text.reserve(qsizetype(qMin(caractere, ramasi_)));
         for (;;) {
             const QByteArrayView parte = parti_[parte_].Date;
             const qint64 ramasi = parte.size() - pozitie_;
             const qint64 acum = qMin(caractere, doiOcteti ? ramasi / 2 : ramasi);
             const char* octeti = parte.data() + pozitie_;
-            if (doiOcteti) {
+            if (doiOcteti)
                 for (qint64 i = 0; i < acum; ++i)
                     text += QChar(qFromLittleEndian<quint16>(octeti + 2 * i));
-                pozitie_ += qsizetype(2 * acum);
-            } else {
+            else
                 text += QLatin1StringView(octeti, qsizetype(acum));
-                pozitie_ += qsizetype(acum);
-            }
+            const qint64 folositi = doiOcteti ? 2 * acum : acum;
+            pozitie_ += qsizetype(folositi);
+            ramasi_ -= folositi;
             caractere -= acum;
             if (caractere == 0)
                 return text;
@@ -227,6 +220,8 @@ private:
     std::vector<TInregistrare> parti_;
     size_t parte_ = 0;
     qsizetype pozitie_ = 0;
+    // In all parts from the position on: the cursor never counts them again.
+    qint64 ramasi_ = 0;
     const QString& fisier_;
 };
 
@@ -352,9 +347,9 @@ private:
                 cursor.Sari(2);
                 const QString nume = versiune_ == Biff8 ? cursor.TextUnicode(true)
                                                         : cursor.TextOcteti(true, pagina_);
+                AdaugaFoaia(nume.isEmpty() ? QStringLiteral("Foaia %1").arg(numeFoi_.size() + 1)
+                                           : nume);
                 pozitiiFoi_.push_back(pozitie);
-                numeFoi_ << (nume.isEmpty() ? QStringLiteral("Foaia %1").arg(numeFoi_.size() + 1)
-                                            : nume);
                 break;
             }
             default:
@@ -384,7 +379,7 @@ private:
         // Every text takes at least three bytes.
         texte_.reserve(size_t(qMin<qint64>(unice, cursor.OctetiRamasi() / 3)));
         // A table that ends before the count it declared keeps the texts it has.
-        for (quint32 i = 0; i < unice && !cursor.LaSfarsit(); ++i)
+        for (quint32 i = 0; i < unice && cursor.OctetiRamasi() > 0; ++i)
             texte_.push_back(cursor.TextTabela());
     }
 

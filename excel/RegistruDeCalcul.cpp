@@ -33,6 +33,13 @@ TRegistruDeCalcul::TRegistruDeCalcul(QString fisier)
 
 TRegistruDeCalcul::~TRegistruDeCalcul() = default;
 
+void TRegistruDeCalcul::AdaugaFoaia(const QString& nume) {
+    if (numeFoi_.size() >= NumarMaximFoi)
+        FisierDeteriorat(fisier_,
+                         QStringLiteral("registrul are mai mult de %1 foi").arg(NumarMaximFoi));
+    numeFoi_ << nume;
+}
+
 void TRegistruDeCalcul::SelecteazaFoaia(int index) {
     if (index < 0 || index >= numeFoi_.size())
         throw Eroare(QStringLiteral("Foaia de calcul %1 nu exista in \"%2\"")

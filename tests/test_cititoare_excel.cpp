@@ -277,6 +277,7 @@ TEST(CititoareExcel, FisiereleDeteriorateGoaleSauCuParolaSuntRefuzate) {
         {Foaie("texte_multe.xls"), deteriorat},
         {Foaie("adanc.xlsx"), deteriorat},
         {Foaie("spatii.ods"), deteriorat},
+        {Foaie("foi_multe.ods"), deteriorat},
         {Foaie("parola.xls"), MesajFisierCuParola},
         {Foaie("parola.xlsx"), MesajFisierCuParola},
         {Foaie("parola.ods"), MesajFisierCuParola},
@@ -304,7 +305,8 @@ TEST(CititoareExcel, FisiereleDeteriorateGoaleSauCuParolaSuntRefuzate) {
         {"texte_multe.xls", "2000000000 texte"},
         {"dimensiuni.xls", "randurile 0-4294967040"},
         {"adanc.xlsx", "256 niveluri"},
-        {"spatii.ods", "32767 caractere"}};
+        {"spatii.ods", "32767 caractere"},
+        {"foi_multe.ods", "mai mult de 10000 foi"}};
     for (const auto& [fisier, detaliu] : detalii)
         EXPECT_TRUE(MesajulErorii([&] {
                         DeschideRegistru(Foaie(fisier))->SelecteazaFoaia(0);

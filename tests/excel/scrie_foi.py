@@ -337,7 +337,8 @@ def brute(dosar):
 
 def limite_xml(dosar):
     """Parts small on disk that would cost much memory to read: elements nested a thousand
-    levels deep in an .xlsx sheet, and an .ods cell of forty thousand spaces written as counts."""
+    levels deep in an .xlsx sheet, an .ods cell of forty thousand spaces written as counts, and
+    an .ods of 10,001 sheets."""
     with zipfile.ZipFile(os.path.join(dosar, "adanc.xlsx"), "w", zipfile.ZIP_DEFLATED) as z:
         for nume, continut in BRUT_XLSX.items():
             if nume == "xl/worksheets/sheet1.xml":
@@ -349,6 +350,10 @@ def limite_xml(dosar):
         z.writestr(zipfile.ZipInfo("mimetype"), "application/vnd.oasis.opendocument.spreadsheet")
         z.writestr("content.xml", BRUT_ODS.replace("<text:p>L1</text:p>",
                                                    "<text:p>" + spatii + "</text:p>"))
+    with zipfile.ZipFile(os.path.join(dosar, "foi_multe.ods"), "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr(zipfile.ZipInfo("mimetype"), "application/vnd.oasis.opendocument.spreadsheet")
+        z.writestr("content.xml", BRUT_ODS.replace('<table:table table:name="Doi"/>',
+                                                   '<table:table table:name="F"/>' * 10000))
 
 
 # ---------------------------------------------------------------------------------------------
