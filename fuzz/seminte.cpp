@@ -96,17 +96,21 @@ QByteArray Parti(const QString& arhiva, const QStringList& nume) {
 }
 
 void Registre(const QDir& foi) {
+    // A large seed slows every later run of its target, and the small workbooks hold the same
+    // records; unpacking the bomb costs 100 MB each time.
+    constexpr qint64 MarimeMaxima = 64 * 1024;
     for (const QFileInfo& fisier : foi.entryInfoList(QDir::Files)) {
         const QString tip = fisier.suffix();
-        // Unpacking it costs 100 MB each time.
         if (fisier.fileName() == u"bomba.xlsx")
             continue;
-        if (tip == u"xls" || tip == u"csv") {
+        if ((tip == u"xls" || tip == u"csv") && fisier.size() <= MarimeMaxima) {
             Copiaza(fisier.filePath(), tip);
         } else if (tip == u"xlsx" || tip == u"ods") {
             Copiaza(fisier.filePath(), QStringLiteral("arhiva"));
-            Scrie(tip, fisier.completeBaseName(),
-                  Parti(fisier.filePath(), tip == u"xlsx" ? PartiXlsx : PartiOds));
+            const QByteArray parti =
+                Parti(fisier.filePath(), tip == u"xlsx" ? PartiXlsx : PartiOds);
+            if (parti.size() <= MarimeMaxima)
+                Scrie(tip, fisier.completeBaseName(), parti);
         }
     }
 }
