@@ -28,7 +28,9 @@ for tinta in $tinte; do
     mkdir -p "$corpus" "$erori"
     corpusuri=("$corpus" "build-fuzz/fuzz/seminte/$tinta")
     if [ -d "fuzz/$tinta" ]; then corpusuri+=("fuzz/$tinta"); fi
-    optiuni=(-max_total_time="$secunde" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512
+    # A hang is a run over 10 s; one allocation over 512 MB is unbounded growth (a part is at
+    # most 64 MB); the sanitizer's quarantine and caches make the whole process larger.
+    optiuni=(-max_total_time="$secunde" -timeout=10 -rss_limit_mb=4096 -malloc_limit_mb=512
              -artifact_prefix="$erori/" -print_final_stats=1)
     if [ -f "fuzz/$tinta.dict" ]; then optiuni+=(-dict="fuzz/$tinta.dict"); fi
     if ! "build-fuzz/fuzz/fuzz_$tinta" "${optiuni[@]}" "${corpusuri[@]}" >"$jurnal" 2>&1; then
