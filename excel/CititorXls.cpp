@@ -184,9 +184,11 @@ private:
                                       .arg(parti_[0].Pozitie));
     }
 
+    // Whatever the current part has left is not read: a character cannot straddle two parts.
     void TreciLaPartea() {
         if (parte_ + 1 >= parti_.size())
             Scurta();
+        ramasi_ -= parti_[parte_].Date.size() - pozitie_;
         ++parte_;
         pozitie_ = 0;
     }
