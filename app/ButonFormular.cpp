@@ -106,7 +106,7 @@ void CompleteazaZona(const TFormularDePrintat& pagina, TFormularTextArea& zona, 
         const int fel = FelNotei(zona);
         const auto [sus, jos] = Pereche(pagina, zona);
         const std::optional<int> nota =
-            valoare.isEmpty() ? std::nullopt : std::optional<int>(int(NotaDinText(valoare) / 100));
+            valoare.isEmpty() ? std::nullopt : std::optional<int>(NotaX100DinText(valoare));
         ScrieNota(sus, jos, nota, fel);
     } else if (!notaSauCalificativ) {
         zona.SeteazaText(TextZona(zona, valoare));

@@ -89,14 +89,17 @@ TListaElevi::TListaElevi(QWidget* parent)
 }
 
 void TListaElevi::IncarcaElevi() {
-    elevi_.clear();
+    // Built aside: a reload that fails part-way leaves the list shown as it was.
+    std::vector<TLinieElev> elevi;
     {
         const QString sablon = SablonElevi();
         TCitire citire(DM().Tr());
         for (int id : IdElevi())
-            elevi_.push_back({id, DM().ParseExp(sablon, id, -1)});
+            elevi.push_back({id, DM().ParseExp(sablon, id, -1)});
     }
+    elevi_.swap(elevi);
     AfiseazaElevi();
+    // The old lines go only now, once the list no longer points into them.
 }
 
 void TListaElevi::AfiseazaElevi() {

@@ -14,9 +14,11 @@
 #include "store/Interogare.h"
 #include "util/Eroare.h"
 #include "util/Mesaje.h"
+#include "util/Semnale.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QPrinter>
 #include <cstdio>
 
@@ -46,7 +48,8 @@ TOptiuni CitesteOptiuni(const QApplication& aplicatie) {
                      QStringLiteral("CNP")});
     linie.addOption({QStringLiteral("margins"),
                      QStringLiteral("Left and top margins in millimetres, \".\" as decimal point "
-                                    "(default 0,0)."),
+                                    "(default 0,0), within the range that keeps the text on the "
+                                    "sheet."),
                      QStringLiteral("LEFT,TOP")});
     linie.addOption({QStringLiteral("rotate"), QStringLiteral("Turn every page by 180 degrees.")});
     linie.addPositionalArgument(QStringLiteral("OUTPUT.pdf"), QStringLiteral("The file to write."));
@@ -96,19 +99,6 @@ std::vector<int> EleviDupaCnp(const QStringList& coduri) {
     }
     return chei;
 }
-// The program's database; the running program holds it exclusively while it is open.
-std::unique_ptr<TDM> DeschideBaza() {
-    try {
-        return std::make_unique<TDM>();
-    } catch (const Eroare& e) {
-        if (e.Mesaj().contains(QStringLiteral("already opened")) ||
-            e.Mesaj().contains(QStringLiteral("\"lock\"")))
-            throw Eroare(QStringLiteral("baza de date este deschisa de programul Certaliv; "
-                                        "inchideti programul si incercati din nou (%1)")
-                             .arg(e.Mesaj()));
-        throw;
-    }
-}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -128,10 +118,28 @@ int main(int argc, char** argv) {
             Scrie(text);
             return butoane.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
         });
+    // Ctrl-C and SIGTERM end the run between two pages, the partial file removed.
+    OpresteLaSemnal();
+    const auto opresteLaSemnal = [] {
+        if (SemnalPrimit())
+            throw TIesireProgram(CodIesireLaSemnal());
+    };
     try {
         const TOptiuni optiuni = CitesteOptiuni(aplicatie);
+        // What can be refused is refused before any work: the output file, the margins.
+        CaleIesirePdf(optiuni.Iesire);
         InregistreazaPluginuriCIL();
-        const std::unique_ptr<TDM> dm = DeschideBaza();
+        TPrintCertificatCicluInferiorForm fereastra;
+        const TLimiteMargini limite = LimiteMargini(*fereastra.FormularDePrintat1);
+        try {
+            limite.VerificaStanga(optiuni.StangaMm, QLocale::c());
+            limite.VerificaSus(optiuni.SusMm, QLocale::c());
+        } catch (const Eroare& e) {
+            throw Eroare(QStringLiteral("--margins: ") + e.Mesaj());
+        }
+
+        const auto dm = std::make_unique<TDM>();
+        opresteLaSemnal();
         const std::vector<int> elevi =
             optiuni.Cnp.isEmpty() ? IdElevi() : EleviDupaCnp(optiuni.Cnp);
         if (elevi.empty())
@@ -143,19 +151,19 @@ int main(int argc, char** argv) {
             throw Eroare(QStringLiteral("nu pot citi fisierul de particularizari \"%1\": %2")
                              .arg(lista.NumeFisier(), lista.EroareCitire()));
 
-        TPrintCertificatCicluInferiorForm fereastra;
         const bool cuProgres = elevi.size() > 5;
-        ScriePdfIntreg(optiuni.Iesire, [&](QPrinter& pdf) {
-            pdf.setDocName(QStringLiteral("Diploma de examen national - fata"));
-            TDocumentTiparit document(pdf);
-            for (size_t i = 0; i < elevi.size(); ++i) {
-                CompleteazaDocument(&fereastra, elevi[i]);
-                document.Pagina(*fereastra.FormularDePrintat1, optiuni.Roteste, optiuni.StangaMm,
-                                optiuni.SusMm);
-                if (cuProgres && ((i + 1) % 50 == 0 || i + 1 == elevi.size()))
-                    Scrie(QStringLiteral("%1 din %2").arg(i + 1).arg(elevi.size()));
-            }
-        });
+        ScriePdfIntreg(optiuni.Iesire, QStringLiteral("Diploma de examen national - fata"),
+                       [&](TDocumentTiparit& document) {
+                           for (size_t i = 0; i < elevi.size(); ++i) {
+                               opresteLaSemnal();
+                               CompleteazaDocument(&fereastra, elevi[i]);
+                               document.Pagina(*fereastra.FormularDePrintat1, optiuni.Roteste,
+                                               optiuni.StangaMm, optiuni.SusMm);
+                               if (cuProgres && ((i + 1) % 50 == 0 || i + 1 == elevi.size()))
+                                   Scrie(QStringLiteral("%1 din %2").arg(i + 1).arg(elevi.size()));
+                           }
+                           opresteLaSemnal();
+                       });
     } catch (const TIesireProgram& iesire) {
         return iesire.Cod();
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include "util/Comanda.h"
 #include "util/Eroare.h"
 #include "util/Ferestre.h"
+#include "util/Mesaje.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -55,7 +56,7 @@ TAdaugaElev::TAdaugaElev(QWidget* parinte)
     Timer->setInterval(200);
 
     ConecteazaComanda(BtnOk, &QPushButton::clicked, this, &TAdaugaElev::BtnOkClick);
-    connect(BtnRenunt, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnRenunt, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     ConecteazaComanda(Ghiceste, &QCheckBox::clicked, this, &TAdaugaElev::GhicesteClick);
     connect(Timer, &QTimer::timeout, this, &TAdaugaElev::TimerTimer);
 
@@ -65,11 +66,35 @@ TAdaugaElev::TAdaugaElev(QWidget* parinte)
 
 void TAdaugaElev::ElevNou() {
     Editor->Construieste(-1, -1, Elevi);
+    stareIncarcata_ = Editor->Stare();
 }
 
 void TAdaugaElev::EditeazaElev(int id) {
     IdElev = id;
     Editor->Construieste(id, -1, Elevi);
+    stareIncarcata_ = Editor->Stare();
+}
+
+bool TAdaugaElev::AreModificari() const {
+    return Editor->Stare() != stareIncarcata_;
+}
+
+void TAdaugaElev::reject() {
+    if (AreModificari()) {
+        switch (IntreabaDaNuRenunt(this, QStringLiteral("Ati modificat datele elevului. Salvati "
+                                                        "modificarile?"))) {
+        case QMessageBox::Yes:
+            // Saved and closed, or left open with the reason when the save cannot be made;
+            // Qt called this for a key or the close button, so a failure is shown here.
+            ExecutaComanda([this] { BtnOkClick(); });
+            return;
+        case QMessageBox::No:
+            break;
+        default:
+            return;
+        }
+    }
+    QDialog::reject();
 }
 
 void TAdaugaElev::showEvent(QShowEvent* e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QCheckBox;
 class QLabel;
@@ -18,6 +19,11 @@ public:
 
     void ElevNou();
     void EditeazaElev(int id);
+    // Whether the user changed anything since the student was loaded.
+    bool AreModificari() const;
+    // Escape and the window's close button: with changes made, asks whether to save them
+    // (save, throw them away, or stay in the window). "Renunt" throws them away unasked.
+    void reject() override;
 
     // Saves the student when every editor agrees; an error rolls everything back and the window
     // stays open with its input.
@@ -40,4 +46,5 @@ protected:
 
 private:
     bool aratata_ = false;
+    QStringList stareIncarcata_;
 };

@@ -99,6 +99,9 @@ TEditorCampText::TEditorCampText(QWidget* parinte)
     Combo->setEditable(true);
     // The suggestions are the stored values only; typing never adds to them.
     Combo->setInsertPolicy(QComboBox::NoInsert);
+    // A long suggestion must not widen the form beyond the screen.
+    Combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Combo->setMinimumContentsLength(8);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     Combo->setFont(font);
@@ -188,7 +191,7 @@ bool TEditorGenericNotaSauCalificativ::PotSalva() {
     if (!AreCifre(Edit->text()) || EsteNotaValida(Edit->text()))
         return true;
     return IntreabaDaNu(this, QStringLiteral("Textul introdus ar putea fi o nota (include "
-                                             "cifre) dar va fi tiparit ca un calfiicativ!\r\n"
+                                             "cifre) dar va fi tiparit ca un calificativ!\r\n"
                                              "Continuati?"));
 }
 
@@ -210,14 +213,15 @@ void TEditorCampNota::Incarca(const QString& codFormular, const QString& codPagi
     TEditorCampValoare::Incarca(codFormular, codPagina, codCamp, numeTabel, idElev,
                                 idAltaInregistrare);
     // A grade of 0 and a missing grade both show as an empty box.
-    if (Nota->CuDouaZecimale() == 0)
+    if (NotaDinText(Nota->Text()) == 0)
         Nota->SetText(QString());
 }
 
 bool TEditorCampNota::PotSalva() {
     if (Nota->Text().trimmed().isEmpty())
         return true;
-    const qint64 nota = Nota->CuDouaZecimale();
+    // Read without overflow, however many digits were typed.
+    const int nota = NotaX100DinText(Nota->Text());
     if (nota < 500) {
         ArataMesaj(this, QMessageBox::Warning, QStringLiteral("Nota este prea mica"));
         return false;
@@ -247,6 +251,10 @@ TEditorCampLista::TEditorCampLista(QWidget* parinte)
     : TEditorGeneric(parinte) {
     Lista = new QComboBox(this);
     Lista->setEditable(false);
+    // A record's display text can be long (a school's every field): the list takes the width
+    // the form gives it instead of widening the form beyond the screen.
+    Lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Lista->setMinimumContentsLength(8);
     SeteazaControl(Lista);
     Goleste();
 }

@@ -24,6 +24,7 @@ public:
     virtual QString TextControl() const = 0;
     virtual void SeteazaTextControl(const QString& text) = 0;
     virtual int LungimeMaxima() const { return 64; }
+    QString Stare() const override { return TextControl(); }
 
 protected:
     // VALOARE_TEXT of the edited record's row; none when there is no row or it is NULL.
@@ -138,6 +139,7 @@ public:
 
     // The record of the selected item, -1 for none.
     int IdSelectat() const;
+    QString Stare() const override { return QString::number(IdSelectat()); }
 
     static QString FaraSelectie() { return QStringLiteral("-= fara selectie =-"); }
 

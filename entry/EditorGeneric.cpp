@@ -50,7 +50,7 @@ void TEditorGeneric::Incarca(const QString& codFormular, const QString& codPagin
 
 bool TEditorGeneric::PotSalva() {
     ArataMesaj(this, QMessageBox::Warning,
-               QStringLiteral("Functioa \"PotSalva\" nu este implementata pentru ") +
+               QStringLiteral("Functia \"PotSalva\" nu este implementata pentru ") +
                    QString::fromLatin1(metaObject()->className()));
     return false;
 }

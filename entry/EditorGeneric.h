@@ -53,6 +53,8 @@ public:
     // Completion of the typing from earlier values, where the editor has any.
     virtual void SeteazaGhiceste(bool activ);
     virtual void Goleste();
+    // What the editor shows, as a text: two readings differ exactly when the user changed it.
+    virtual QString Stare() const { return {}; }
 
     QWidget* Control() override { return this; }
     int IdInregistrareLegata() const override { return idInregistrareLegata_; }

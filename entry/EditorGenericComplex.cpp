@@ -252,6 +252,9 @@ QWidget* TEditorGenericComplex::ScrollTab(const QString& formular) {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Coloreaza(scroll, CuloareFundal);
     auto* continut = new QWidget;
+    // The form is as wide as the window shows it and scrolls up and down only: no field may
+    // widen it beyond the screen, nor Tab move it sideways.
+    continut->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Coloreaza(continut, CuloareFundal);
     StivaVerticala(continut)->addStretch(1);
     scroll->setWidget(continut);
@@ -371,4 +374,11 @@ void TEditorGenericComplex::SalveazaTot(int idElev, int idAltaInregistrare,
             QStringLiteral("Tranzactia trebuie sa fie DESCHISA in momentul in care salvez"));
     for (TEditorGeneric* editor : Editoare)
         editor->Salveaza(idElev, idAltaInregistrare, numeTabel);
+}
+
+QStringList TEditorGenericComplex::Stare() const {
+    QStringList stare;
+    for (const TEditorGeneric* editor : Editoare)
+        stare << editor->Stare();
+    return stare;
 }

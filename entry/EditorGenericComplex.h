@@ -59,6 +59,8 @@ public:
     bool PotSalvaTot();
     // Saves every editor inside the caller's transaction, which must be active.
     void SalveazaTot(int idElev, int idAltaInregistrare, const QString& numeTabel);
+    // What every editor shows, in build order: a change by the user changes it.
+    QStringList Stare() const;
 
     QTabWidget* PC;
     TListaEditorGeneric Editoare;

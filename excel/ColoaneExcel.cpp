@@ -75,7 +75,7 @@ QString TextCelula(const TCelulaExcel& celula) {
     case TCelulaExcel::TTip::Eroare:
         return QStringLiteral("#Eroare");
     case TCelulaExcel::TTip::Nepreluabila:
-        return QStringLiteral("#Erroare(2)");
+        return QStringLiteral("#Eroare(2)");
     case TCelulaExcel::TTip::Valoare:
         break;
     }

@@ -68,5 +68,5 @@ TExtindereFoaie CitesteFoaia(const TRegistruDeCalcul& registru, TListaColoaneExc
 // Exactly 13 characters, all of them 0-9.
 bool AreFormaCnp(const QString& text);
 // A cell as the import keeps it: an error value "#Eroare", one that could not be taken
-// "#Erroare(2)", blanks and control characters trimmed from both ends.
+// "#Eroare(2)", blanks and control characters trimmed from both ends.
 QString TextCelula(const TCelulaExcel& celula);

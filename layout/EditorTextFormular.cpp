@@ -174,7 +174,7 @@ TEditorTextFormular::TEditorTextFormular(QWidget* proprietar)
         asezare->addWidget(Titlu(QStringLiteral("Atentie")));
         asezare->addWidget(Text(QStringLiteral(
             "Textul definit aici manual o sa apara pe absolut toate diplomele, indiferent de "
-            "levul selectat, scoala selectata, etc.")));
+            "elevul selectat, scoala selectata, etc.")));
         asezare->addWidget(Text(QStringLiteral(
             "Va rugam utilizati aceasta metoda de modificare a textului cu foarte mare atentie!")));
         asezare->addSpacing(8);

@@ -19,6 +19,17 @@ int CelMaiApropiat(double x) {
     return int(std::nearbyint(x));
 }
 
+// An area prints one line: a line break in a value (pasted, or from a spreadsheet cell) is a
+// space between words, not nothing.
+QString PeUnRand(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : text)
+        if (c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) ||
+            c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    return text;
+}
+
 // The font an area's text is drawn with, after shrinking to fit, and its measures in device
 // units of the device it was made for.
 struct TFontPotrivit {
@@ -239,6 +250,7 @@ TTextEfectiv TFormularTextArea::ValoriEfective() const {
         if (!ajustare->FontSpecificat.isEmpty())
             efectiv.Fata = ajustare->FontSpecificat;
     }
+    efectiv.Text = PeUnRand(efectiv.Text);
     return efectiv;
 }
 

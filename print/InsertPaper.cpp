@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 
@@ -107,17 +108,27 @@ void TInsertPaperForm::ArataImaginea() {
 }
 
 void TInsertPaperForm::OkClick() {
-    try {
-        TextInReal(EditStanga->text());
-        TextInReal(EditSus->text());
-    } catch (const Eroare& e) {
-        ArataMesaj(this, QMessageBox::Critical, e.Mesaj());
-        return;
+    const QLocale local;
+    for (QLineEdit* camp : {EditStanga, EditSus}) {
+        try {
+            const double mm = TextInReal(camp->text());
+            if (camp == EditStanga)
+                limite_.VerificaStanga(mm, local);
+            else
+                limite_.VerificaSus(mm, local);
+        } catch (const Eroare& e) {
+            ArataMesaj(this, QMessageBox::Critical, e.Mesaj());
+            camp->setFocus();
+            camp->selectAll();
+            return;
+        }
     }
     accept();
 }
 
-int TInsertPaperForm::Afiseaza(int pagina, double& stangaMm, double& susMm, bool& roteste) {
+int TInsertPaperForm::Afiseaza(int pagina, double& stangaMm, double& susMm, bool& roteste,
+                               const TLimiteMargini& limite) {
+    limite_ = limite;
     for (QLabel* imagine : imagini_)
         imagine->hide();
     imagineNormala_ = imagineOglinda_ = -1;

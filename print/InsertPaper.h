@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/TiparirePagina.h"
+
 #include <QDialog>
 #include <array>
 
@@ -17,8 +19,10 @@ public:
 
     // Shows the prompt for page `pagina` (0 front, 1 back) with the given margins; returns the
     // modal result. Whatever the result, the rotation choice is stored in SetariCurente() and
-    // the margins and `roteste` are given back from the fields.
-    int Afiseaza(int pagina, double& stangaMm, double& susMm, bool& roteste);
+    // the margins and `roteste` are given back from the fields. "Ok" takes only margins inside
+    // `limite`.
+    int Afiseaza(int pagina, double& stangaMm, double& susMm, bool& roteste,
+                 const TLimiteMargini& limite = {});
 
     // The blank picture shown (1 to 4), 0 when none.
     int ImagineVizibila() const;
@@ -37,6 +41,7 @@ private:
     QLabel* sageataJos_;
     int imagineNormala_ = -1;
     int imagineOglinda_ = -1;
+    TLimiteMargini limite_;
 };
 
 // The run's prompt: the one made at start, or one made now under `parinte` when there is none.

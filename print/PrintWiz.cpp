@@ -129,7 +129,7 @@ TPrintWiz::TPrintWiz(QWidget* parent)
         DesenAlimentare(2, MarimeAlimentare),
         QStringLiteral("Selectati acest mod de alimentare daca imprimanta dumneavoastra ia "
                        "hartia dintr-o tavita aflata in partea din fata a imprimantei. "
-                       "Majoritata imprimantelor HP cu jet de cerneala utilizeaza acest mod de "
+                       "Majoritatea imprimantelor HP cu jet de cerneala utilizeaza acest mod de "
                        "alimentare."));
     RadioInterna = Alegere(
         p1, grupAlimentare, QStringLiteral("Alimentare cu caseta interna sau alte modalitati"),
@@ -154,7 +154,7 @@ TPrintWiz::TPrintWiz(QWidget* parent)
     Pagina(pagini_, QStringLiteral("Ati selectat alimentare cu caseta interna."),
            {QStringLiteral("Tiparirea diplomelor pe imprimante cu caseta interna pentru "
                            "alimentare cu hartie poate fi greoaie."),
-            QStringLiteral("Multe dintre imprimantele de acest gen au posibilitatea aliemntarii "
+            QStringLiteral("Multe dintre imprimantele de acest gen au posibilitatea alimentarii "
                            "cu hartie manual. Cautati in manualul imprimantei informatii despre "
                            "aceasta posibilitate."),
             QStringLiteral("Daca imprimanta poate fi alimentata cu hartie manual, va recomandam "
@@ -204,7 +204,7 @@ TPrintWiz::TPrintWiz(QWidget* parent)
     QVBoxLayout* p8 = Pagina(pagini_, TitluManevrare, {});
     InstructiunePagina8 = Text(QString());
     p8->addWidget(InstructiunePagina8);
-    p8->addWidget(Text(QStringLiteral("Programul va afisa doua liniii în dreptul sagetii.")));
+    p8->addWidget(Text(QStringLiteral("Programul va afisa doua linii în dreptul sagetii.")));
     ImaginePagina8 = new QLabel;
     p8->addWidget(ImaginePagina8);
     p8->addStretch();
@@ -330,7 +330,7 @@ void TPrintWiz::InainteClick() {
         urmatoarea = 8;
         break;
     case 8:
-        TiparesteFoaie(QStringLiteral("Liniile orizonala si verticala"), DesenTest::Linii);
+        TiparesteFoaie(QStringLiteral("Liniile orizontala si verticala"), DesenTest::Linii);
         urmatoarea = 9;
         break;
     case 9:
@@ -339,6 +339,9 @@ void TPrintWiz::InainteClick() {
         urmatoarea = 13;
         break;
     case 13:
+        // Stored before the wizard closes: a store that cannot be written says why and the
+        // wizard stays on its last page with every answer.
+        SalveazaRaspunsurile();
         Finalizat = true;
         accept();
         return;
@@ -357,29 +360,30 @@ void TPrintWiz::InapoiClick() {
 int TPrintWiz::Executa() {
     Finalizat = false;
     istoric_[0] = 0;
-    const int rezultat = exec();
-    if (rezultat == QDialog::Accepted) {
-        // A stored record that no longer reads (another locale's decimal mark, a damaged
-        // list) would block every print; completing the wizard is the way out of it.
-        std::unique_ptr<TAllStuffReg> citite;
-        try {
-            citite = std::make_unique<TAllStuffReg>();
-        } catch (const Eroare& e) {
-            ArataMesaj(this, QMessageBox::Warning,
-                       QStringLiteral("Setarile imprimantei nu au putut fi citite (%1); le "
-                                      "inlocuiesc cu raspunsurile date acum, iar marginile "
-                                      "revin la 0.")
-                           .arg(e.Mesaj()));
-            citite = std::make_unique<TAllStuffReg>(TAllStuffReg::FaraCitire{});
-        }
-        TAllStuffReg& setari = *citite;
-        setari.Configurat = true;
-        setari.PartiOpuse = PartiOpuse;
-        setari.OglindaOrizontala = OglindaOrizontala;
-        setari.OglindaVerticala = OglindaVerticala;
-        setari.ModAlimentare = quint8(ModAlimentare);
-        setari.IndexImprimanta = IndexImprimantaCurenta();
-        setari.NumeImprimanta = NumeImprimantaCurenta();
+    return exec();
+}
+
+void TPrintWiz::SalveazaRaspunsurile() {
+    // A stored record that no longer reads (another locale's decimal mark, a damaged list)
+    // would block every print; completing the wizard is the way out of it.
+    std::unique_ptr<TAllStuffReg> citite;
+    try {
+        citite = std::make_unique<TAllStuffReg>();
+    } catch (const Eroare& e) {
+        ArataMesaj(this, QMessageBox::Warning,
+                   QStringLiteral("Setarile imprimantei nu au putut fi citite (%1); le "
+                                  "inlocuiesc cu raspunsurile date acum, iar marginile "
+                                  "revin la 0.")
+                       .arg(e.Mesaj()));
+        citite = std::make_unique<TAllStuffReg>(TAllStuffReg::FaraCitire{});
     }
-    return rezultat;
+    TAllStuffReg& setari = *citite;
+    setari.Configurat = true;
+    setari.PartiOpuse = PartiOpuse;
+    setari.OglindaOrizontala = OglindaOrizontala;
+    setari.OglindaVerticala = OglindaVerticala;
+    setari.ModAlimentare = quint8(ModAlimentare);
+    setari.IndexImprimanta = IndexImprimantaCurenta();
+    setari.NumeImprimanta = NumeImprimantaCurenta();
+    setari.Scrie();
 }

@@ -18,7 +18,8 @@ class TPrintWiz : public QDialog {
 public:
     explicit TPrintWiz(QWidget* parent = nullptr);
 
-    // Shows the wizard modally; on completion stores the answers and the chosen printer.
+    // Shows the wizard modally; its last "Inainte" stores the answers and the chosen printer
+    // before it closes.
     int Executa();
 
     int PaginaCurenta() const;
@@ -45,6 +46,7 @@ private:
     void InainteClick();
     void InapoiClick();
     void ArataPagina(int pagina);
+    void SalveazaRaspunsurile();
     void TiparesteFoaie(const QString& titlu, DesenTest desen);
 
     QStackedWidget* pagini_;

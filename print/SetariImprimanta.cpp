@@ -35,7 +35,7 @@ double TextInReal(const QString& text) {
     bool ok = false;
     const double valoare = LocalUtilizator().toDouble(text.trimmed(), &ok);
     if (!ok)
-        throw Eroare(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw Eroare(QStringLiteral("\"%1\" nu este un numar.").arg(text));
     return valoare;
 }
 
@@ -43,7 +43,7 @@ int TextInIntreg(const QString& text) {
     bool ok = false;
     const int valoare = text.trimmed().toInt(&ok);
     if (!ok)
-        throw Eroare(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw Eroare(QStringLiteral("\"%1\" nu este un numar intreg.").arg(text));
     return valoare;
 }
 
@@ -89,7 +89,8 @@ void TAllStuffReg::Citeste() {
         const QStringList elemente = CitesteTextCuVirgule(*all);
         const auto element = [&](int index) {
             if (index >= elemente.size())
-                throw Eroare(QStringLiteral("List index out of bounds (%1)").arg(index));
+                throw Eroare(
+                    QStringLiteral("Setarilor imprimantei le lipseste elementul %1.").arg(index));
             return elemente[index];
         };
         Configurat = element(1) == u"1";
@@ -119,6 +120,7 @@ void TAllStuffReg::Scrie() const {
                             NumeImprimanta, QString::number(IndexImprimanta)}));
     cheie.ScrieText(ValoareFata, OglindescFata);
     cheie.ScrieText(ValoareVerso, OglindescVerso);
+    cheie.Salveaza();
 }
 
 QString TAllStuffReg::Oglindesc(int pagina) const {

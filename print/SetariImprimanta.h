@@ -19,6 +19,8 @@ public:
     static QString CaleCheie();
 
     void Citeste();
+    // Writes the record and puts it in the store; a store that cannot be written fails with the
+    // reason. Destruction writes too, but cannot report.
     void Scrie() const;
 
     // "D" turned by 180 degrees, "N" normal, "*" not decided; page 0 front, 1 back.

@@ -52,7 +52,15 @@ void TListaLiniiProfilDiploma::IncarcaDinFisier(const QString& cale) {
     TCititorValori cititor(fisier.readAll());
     fisier.close();
     cititor.CitesteText();
-    CitesteDin(cititor);
+    TListaLiniiProfilDiploma citit;
+    citit.CitesteDin(cititor);
+    // A profile without lines would empty the database's profile: it is a damaged file.
+    if (citit.Count() == 0)
+        throw Eroare(
+            QStringLiteral("Profilul diplomei \"%1\" este deteriorat: nu are nici o linie.")
+                .arg(cale));
+    linii_ = std::move(citit.linii_);
+    formulare_ = std::move(citit.formulare_);
 }
 
 void TListaLiniiProfilDiploma::CitesteDin(TCititorValori& cititor) {

@@ -52,7 +52,8 @@ public:
     const TLinieProfilDiploma& Linie(int index) const { return linii_.at(size_t(index)); }
     const std::vector<TInfoFormularDiploma>& Formulare() const { return formulare_; }
 
-    // Opens the file read-only, skips its header text and reads the rest with CitesteDin.
+    // Opens the file read-only, skips its header text and reads the rest with CitesteDin. A file
+    // without lines is refused as damaged; on any error the lines held stay.
     void IncarcaDinFisier(const QString& cale);
     // Replaces the lines and the form information. On an error the lines read so far stay.
     void CitesteDin(TCititorValori& cititor);

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config clang-format clang libclang-rt-14-dev
-  qt6-base-dev libqt6sql6-ibase qt6-svg-dev libxcb1-dev
+  qt6-base-dev qt6-l10n-tools libqt6sql6-ibase qt6-svg-dev libxcb1-dev
   firebird-dev libfbclient2 firebird3.0-server-core
   libquazip1-qt6-dev
   python3-xlwt python3-openpyxl python3-odf

@@ -233,5 +233,7 @@ void TEditorConfigGlobal::OkClick() {
             caseta->currentIndex() >= 0 ? caseta->currentText() : formateIncarcate_[i];
     }
     info.ScriuCuLitereMari = LitereMari->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    // A store that cannot be written says so and the window stays open with what was chosen.
+    info.Salveaza();
     accept();
 }

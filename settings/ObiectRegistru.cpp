@@ -76,4 +76,5 @@ void TQebRegistryClass::Salveaza() const {
         else if (EsteDeTipText(tip))
             cheie.ScrieText(shell.PropName(i), shell.GetValue(i).toString());
     }
+    cheie.Salveaza();
 }

@@ -72,14 +72,17 @@ public:
     const QString& CaleCheie() const { return caleCheie_; }
     virtual const TClasaPersistenta& Clasa() const = 0;
 
+    // Writes every integer-like and text-like property, changed or not, and puts them in the
+    // store; a store that cannot be written fails with the reason. A window that stores calls it
+    // before it closes, so a failure keeps the window open.
+    void Salveaza() const;
+
 protected:
     explicit TQebRegistryClass(QString caleCheie)
         : caleCheie_(std::move(caleCheie)) {}
 
     // Reads every stored property that has a value; an absent one keeps its value.
     void Incarca();
-    // Writes every integer-like and text-like property, changed or not.
-    void Salveaza() const;
 
 private:
     QString caleCheie_;

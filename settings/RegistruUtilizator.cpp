@@ -1,9 +1,13 @@
 #include "settings/RegistruUtilizator.h"
 
 #include "util/Eroare.h"
+#include "util/Fisiere.h"
+#include "util/Mesaje.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QSettings>
 #include <QStandardPaths>
@@ -43,6 +47,48 @@ bool CitesteGhilimele(const QString& rand, qsizetype& pozitie, QString& text) {
     return false;
 }
 
+// Reads the store's text into `valori`; returns 0, or the number (from 1) of the first line
+// that does not read.
+int CitesteRanduri(const QString& text, QSettings::SettingsMap& valori) {
+    QString sectiune;
+    const QStringList randuri = text.split(u'\n');
+    for (qsizetype i = 0; i < randuri.size(); ++i) {
+        const int numar = int(i + 1);
+        const QString rand = randuri[i].trimmed();
+        if (rand.isEmpty() || rand.startsWith(u';'))
+            continue;
+        if (rand.startsWith(u'[') && rand.endsWith(u']')) {
+            sectiune = rand.mid(1, rand.size() - 2).replace(u'\\', u'/');
+            valori.insert(sectiune + u'/' + Marcaj, QString());
+            continue;
+        }
+        qsizetype pozitie = 0;
+        QString nume;
+        if (sectiune.isEmpty() || !rand.startsWith(u'"') ||
+            !CitesteGhilimele(rand, pozitie, nume) || pozitie >= rand.size() ||
+            rand[pozitie] != u'=')
+            return numar;
+        const QString valoare = rand.mid(pozitie + 1);
+        const QString cheie = sectiune + u'/' + nume;
+        if (valoare.startsWith(u'"')) {
+            qsizetype p = 0;
+            QString text;
+            if (!CitesteGhilimele(valoare, p, text))
+                return numar;
+            valori.insert(cheie, text);
+        } else if (valoare.startsWith(QStringLiteral("dword:"))) {
+            bool ok = false;
+            const quint32 numarCitit = valoare.mid(6).toUInt(&ok, 16);
+            if (!ok)
+                return numar;
+            valori.insert(cheie, qint32(numarCitit));
+        } else {
+            return numar;
+        }
+    }
+    return 0;
+}
+
 bool ScrieReg(QIODevice& dispozitiv, const QSettings::SettingsMap& valori) {
     std::map<QString, std::vector<std::pair<QString, QVariant>>> chei;
     for (auto it = valori.begin(); it != valori.end(); ++it) {
@@ -67,7 +113,9 @@ bool ScrieReg(QIODevice& dispozitiv, const QSettings::SettingsMap& valori) {
         }
         text += u'\n';
     }
-    return dispozitiv.write(text.toUtf8()) >= 0;
+    // A full disk shows as a short write, which the save file would commit as it is.
+    const QByteArray date = text.toUtf8();
+    return dispozitiv.write(date) == date.size();
 }
 
 QSettings::Format FormatReg() {
@@ -78,16 +126,40 @@ QSettings::Format FormatReg() {
 
 QString& FisierInlocuit();
 
-// QSettings keeps a parsed copy of a file per process and reports a damaged file only to the
-// first reader, then writes over it; so every opening checks the file itself.
-bool FisierCitibil() {
-    QFile fisier(FisierRegistru());
+// What is wrong with the store's file, or nothing when it reads (or does not exist yet).
+std::optional<QString> DefectFisier(const QString& cale) {
+    QFile fisier(cale);
     if (!fisier.exists())
-        return true;
+        return std::nullopt;
     if (!fisier.open(QIODevice::ReadOnly))
-        return false;
+        return QStringLiteral("nu poate fi citit: %1").arg(fisier.errorString());
     QSettings::SettingsMap valori;
-    return CitesteReg(fisier, valori);
+    if (const int rand = CitesteRanduri(QString::fromUtf8(fisier.readAll()), valori))
+        return QStringLiteral("randul %1 nu se poate citi").arg(rand);
+    return std::nullopt;
+}
+
+// QSettings keeps a parsed copy of a file per process and reports a damaged file only to the
+// first reader, then writes over it; so every opening checks the file itself first. A damaged
+// file is never written over: it is moved aside, whole, under a dated name, the user is told
+// where, and the program goes on from the defaults.
+void MutaDeoparteDacaEsteDeteriorat() {
+    const QString cale = FisierRegistru();
+    const std::optional<QString> defect = DefectFisier(cale);
+    if (!defect)
+        return;
+    const QString data = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString deoparte = QStringLiteral("%1.deteriorat-%2").arg(cale, data);
+    for (int i = 2; QFileInfo::exists(deoparte); ++i)
+        deoparte = QStringLiteral("%1.deteriorat-%2-%3").arg(cale, data).arg(i);
+    if (!QFile::rename(cale, deoparte))
+        throw Eroare(QStringLiteral("Fisierul de setari \"%1\" este deteriorat (%2) si nu il pot "
+                                    "muta deoparte; nu il modific.")
+                         .arg(cale, *defect));
+    ArataMesaj(nullptr, QMessageBox::Warning,
+               QStringLiteral("Fisierul de setari \"%1\" era deteriorat (%2). L-am pastrat "
+                              "neschimbat ca \"%3\"; programul porneste cu setarile implicite.")
+                   .arg(cale, *defect, deoparte));
 }
 
 QString& FisierInlocuit() {
@@ -97,42 +169,7 @@ QString& FisierInlocuit() {
 } // namespace
 
 bool CitesteReg(QIODevice& dispozitiv, QSettings::SettingsMap& valori) {
-    QString sectiune;
-    const QStringList randuri = QString::fromUtf8(dispozitiv.readAll()).split(u'\n');
-    for (const QString& brut : randuri) {
-        const QString rand = brut.trimmed();
-        if (rand.isEmpty() || rand.startsWith(u';'))
-            continue;
-        if (rand.startsWith(u'[') && rand.endsWith(u']')) {
-            sectiune = rand.mid(1, rand.size() - 2).replace(u'\\', u'/');
-            valori.insert(sectiune + u'/' + Marcaj, QString());
-            continue;
-        }
-        qsizetype pozitie = 0;
-        QString nume;
-        if (sectiune.isEmpty() || !rand.startsWith(u'"') ||
-            !CitesteGhilimele(rand, pozitie, nume) || pozitie >= rand.size() ||
-            rand[pozitie] != u'=')
-            return false;
-        const QString valoare = rand.mid(pozitie + 1);
-        const QString cheie = sectiune + u'/' + nume;
-        if (valoare.startsWith(u'"')) {
-            qsizetype p = 0;
-            QString text;
-            if (!CitesteGhilimele(valoare, p, text))
-                return false;
-            valori.insert(cheie, text);
-        } else if (valoare.startsWith(QStringLiteral("dword:"))) {
-            bool ok = false;
-            const quint32 numar = valoare.mid(6).toUInt(&ok, 16);
-            if (!ok)
-                return false;
-            valori.insert(cheie, qint32(numar));
-        } else {
-            return false;
-        }
-    }
-    return true;
+    return CitesteRanduri(QString::fromUtf8(dispozitiv.readAll()), valori) == 0;
 }
 
 QString FisierRegistru() {
@@ -147,14 +184,12 @@ void SeteazaFisierRegistru(const QString& fisier) {
 }
 
 TCheieRegistru::TCheieRegistru(const QString& cale)
-    : grup_(QString(cale).replace(u'\\', u'/'))
-    , setari_(std::make_unique<QSettings>(FisierRegistru(), FormatReg())) {
+    : grup_(QString(cale).replace(u'\\', u'/')) {
     // QSettings joins paths with "/", so a key path may not hold one of its own.
     if (grup_.isEmpty() || cale.contains(u'/'))
         throw Eroare(QStringLiteral("Cheie de registru invalida: \"%1\"").arg(cale));
-    if (!FisierCitibil())
-        throw Eroare(QStringLiteral("Fisierul de setari \"%1\" este deteriorat; nu il modific.")
-                         .arg(FisierRegistru()));
+    MutaDeoparteDacaEsteDeteriorat();
+    setari_ = std::make_unique<QSettings>(FisierRegistru(), FormatReg());
     if (!setari_->contains(Cheie(Marcaj)))
         setari_->setValue(Cheie(Marcaj), QString());
 }
@@ -194,4 +229,15 @@ void TCheieRegistru::ScrieText(const QString& nume, const QString& valoare) {
 
 void TCheieRegistru::ScrieNumar(const QString& nume, qint32 valoare) {
     setari_->setValue(Cheie(nume), valoare);
+}
+
+void TCheieRegistru::Salveaza() {
+    setari_->sync();
+    if (setari_->status() == QSettings::NoError)
+        return;
+    const QFileInfo fisier(FisierRegistru());
+    const std::error_code motiv = IncercaScrierea(fisier.absolutePath(), 64 * 1024);
+    throw Eroare(QStringLiteral("Setarile nu au putut fi salvate in fisierul \"%1\": %2.")
+                     .arg(fisier.filePath(), motiv ? MotivSistem(motiv)
+                                                   : QStringLiteral("fisierul nu poate fi scris")));
 }

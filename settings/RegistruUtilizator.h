@@ -11,7 +11,9 @@ class QSettings;
 
 // A key of the current user's settings store, the way the program knew the registry: paths like
 // "Software\Firma\Produs", named values that are either strings or 32-bit numbers.
-// Opening a key creates it. Writes reach the store when the key object is destroyed.
+// Opening a key creates it. Writes reach the store at Salveaza, or unchecked when the key object
+// is destroyed. A store file that does not read is moved aside (the user is told where) and the
+// key starts empty.
 class TCheieRegistru {
 public:
     explicit TCheieRegistru(const QString& cale);
@@ -28,6 +30,9 @@ public:
 
     void ScrieText(const QString& nume, const QString& valoare);
     void ScrieNumar(const QString& nume, qint32 valoare);
+    // Puts what was written into the store's file now; a store that cannot be written fails
+    // with the reason in Romanian.
+    void Salveaza();
 
     bool ExistaCheia() const;
 

@@ -7,11 +7,20 @@
 #include "util/Cale.h"
 #include "util/DosarProgram.h"
 #include "util/Eroare.h"
+#include "util/Fisiere.h"
 #include "util/Mesaje.h"
+#include "util/Semnale.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSqlError>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 const QString NumeConexiune = QStringLiteral("DM");
@@ -23,6 +32,53 @@ TDM*& Publicat() {
 
 QString InDosar(const QString& dosar, const QString& nume) {
     return NormalizeazaCale(dosar + QDir::separator() + nume);
+}
+
+void CreeazaDosarulBazei(const QString& dosar) {
+    if (const std::error_code cod = CreeazaDosarul(dosar))
+        throw Eroare(QStringLiteral("Nu pot crea dosarul bazei de date \"%1\": %2.")
+                         .arg(dosar, MotivSistem(cod)));
+}
+
+// Copies the template into place, never over an existing file; a half-made copy is removed.
+void CopiazaSablonul(const QString& sablon, const QString& baza) {
+    // What cannot be read is the template's fault, and said so.
+    std::error_code cod;
+    if (QFileInfo(sablon).isDir())
+        cod = std::make_error_code(std::errc::is_a_directory);
+#ifdef Q_OS_UNIX
+    else if (const int fd = ::open(QFile::encodeName(sablon).constData(), O_RDONLY | O_CLOEXEC);
+             fd < 0)
+        cod = std::error_code(errno, std::generic_category());
+    else
+        ::close(fd);
+#endif
+    if (cod)
+        throw Eroare(QStringLiteral("Nu pot citi baza de date sablon \"%1\": %2.")
+                         .arg(sablon, MotivSistem(cod)));
+    if ((cod = CopiazaFisierul(sablon, baza)))
+        throw Eroare(QStringLiteral("Nu pot copia baza de date sablon \"%1\" in \"%2\": %3.")
+                         .arg(sablon, baza, MotivSistem(cod)));
+}
+
+// Which program holds the database, as the one that opened it wrote in its marker (the name of
+// its executable).
+QString MesajBazaDeschisa(const QString& baza) {
+    qint64 pid = 0;
+    QString gazda;
+    QString aplicatie;
+    QLockFile(baza + QStringLiteral(".lock")).getLockInfo(&pid, &gazda, &aplicatie);
+    if (aplicatie == u"certaliv")
+        return QStringLiteral("Baza de date \"%1\" este deschisa de programul Certaliv, pornit "
+                              "deja. Lucrati in fereastra lui sau inchideti-l si porniti din nou.")
+            .arg(baza);
+    if (aplicatie == u"certaliv-pdf")
+        return QStringLiteral("Baza de date \"%1\" este deschisa de certaliv-pdf, care scrie "
+                              "certificate in PDF. Asteptati sa termine si incercati din nou.")
+            .arg(baza);
+    return QStringLiteral("Baza de date \"%1\" este deschisa de alt program%2. Inchideti-l si "
+                          "incercati din nou.")
+        .arg(baza, aplicatie.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(aplicatie));
 }
 
 // The profile's base template of a table: its fields that follow their links.
@@ -63,11 +119,12 @@ TDM::TDM()
     InstaleazaSablonTabelDeBaza(&SablonTabelDinProfil);
 
     const QString dosarDB = InDosar(DosarProgram(), QStringLiteral("DB"));
-    QDir().mkpath(dosarDB);
+    CreeazaDosarulBazei(dosarDB);
     caleBazaDeDate_ = InDosar(dosarDB, profil->NumeProfil() + QStringLiteral(".FDB"));
 
+    const QString caleBlank = InDosar(DosarProgram(), QStringLiteral("BLANK.FDB"));
+    bool copiataAcum = false;
     if (!QFile::exists(caleBazaDeDate_)) {
-        const QString caleBlank = InDosar(DosarProgram(), QStringLiteral("BLANK.FDB"));
         if (!QFile::exists(caleBlank)) {
             ArataMesaj(nullptr, QMessageBox::Warning,
                        QStringLiteral("Nu exista baza de date curenta si nu gasesc baza de date "
@@ -75,21 +132,13 @@ TDM::TDM()
                            caleBazaDeDate_ + QStringLiteral("\r\nDB Blank:") + caleBlank);
             throw TIesireProgram(1);
         }
-        // QFile::copy never overwrites; a failed copy shows as the connection's error.
-        QFile::copy(caleBlank, caleBazaDeDate_);
+        CopiazaSablonul(caleBlank, caleBazaDeDate_);
+        copiataAcum = true;
     }
 
-    QSqlDatabase conexiune = Conexiune();
-    conexiune.setDatabaseName(caleBazaDeDate_);
-    conexiune.setUserName(QStringLiteral("sysdba"));
-    conexiune.setPassword(QStringLiteral("gildpanes"));
-    conexiune.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    if (!conexiune.open())
-        throw Eroare(MesajSql(conexiune.lastError()));
-    InchideAplicatiaLaSemnal();
-
-    Publicat() = this;
     try {
+        Conecteaza(copiataAcum ? caleBlank : QString());
+        Publicat() = this;
         ActualizeazaVersiune();
         SincronizeazaTabele();
         VerificaTabele();
@@ -97,8 +146,44 @@ TDM::TDM()
         SincronizeazaProfil();
     } catch (...) {
         Publicat() = nullptr;
+        // A copy made now holds nothing of the user's; left behind, it would be opened instead
+        // of the template at every later start, even once the template is mended.
+        if (copiataAcum) {
+            detinator_.reset();
+            Conexiune().close();
+            QFile::remove(caleBazaDeDate_);
+        }
         throw;
     }
+}
+
+void TDM::Conecteaza(const QString& sablonCopiatAcum) {
+    QSqlDatabase conexiune = Conexiune();
+    conexiune.setDatabaseName(caleBazaDeDate_);
+    conexiune.setUserName(QStringLiteral("sysdba"));
+    conexiune.setPassword(QStringLiteral("gildpanes"));
+    conexiune.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    const bool deschisa = conexiune.open();
+    // The engine puts its own signal handlers in place at every connection, even a refused one.
+    OpresteLaSemnal();
+    if (!deschisa) {
+        const QString mesaj = MesajSql(conexiune.lastError());
+        if (mesaj.contains(QStringLiteral("already opened")) ||
+            mesaj.contains(QStringLiteral("\"lock\"")))
+            throw Eroare(MesajBazaDeschisa(caleBazaDeDate_));
+        if (!sablonCopiatAcum.isEmpty())
+            throw Eroare(QStringLiteral("Baza de date sablon \"%1\" este deteriorata: %2 Puneti "
+                                        "in locul ei fisierul BLANK.FDB livrat cu programul.")
+                             .arg(sablonCopiatAcum, mesaj));
+        throw Eroare(mesaj);
+    }
+    // Names this program as the holder of the database, for one that finds it taken. The
+    // database is exclusive, so a marker found now was left by a holder that ended abruptly.
+    const QString marcaj = caleBazaDeDate_ + QStringLiteral(".lock");
+    QFile::remove(marcaj);
+    detinator_ = std::make_unique<QLockFile>(marcaj);
+    if (!detinator_->tryLock(0))
+        detinator_.reset();
 }
 
 TDM::~TDM() {

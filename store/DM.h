@@ -4,6 +4,7 @@
 #include "store/Tranzactie.h"
 
 #include <QHash>
+#include <QLockFile>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
@@ -31,7 +32,9 @@ class TDM {
 public:
     // Finds or creates the database DB/<profile name>.FDB beside the program from BLANK.FDB,
     // connects, and brings the schema, the table catalogue, the data-type names and the profile
-    // up to date. With neither file there it tells the user and throws TIesireProgram(1).
+    // up to date. With neither file there it tells the user and throws TIesireProgram(1). A
+    // folder or copy that cannot be made, a database that another program holds, a copy of a
+    // damaged template: each fails with its cause, and a copy made by a failed start is removed.
     TDM();
     ~TDM();
     TDM(const TDM&) = delete;
@@ -76,6 +79,8 @@ private:
         QString AsociatCu;
     };
 
+    // Opens the database; `sablonCopiatAcum` names the template when the file was copied now.
+    void Conecteaza(const QString& sablonCopiatAcum);
     void CreeazaTabela(const QString& tabel);
     void CreeazaCheiePrimara(const QString& tabel);
     void CreeazaGenerator(const QString& tabel);
@@ -91,6 +96,9 @@ private:
     // IDF_<tabel> of the student's row of the field; none when the row or the link is missing.
     std::optional<int> LegaturaElev(const TCodCamp& cod, const QString& tabel, int idElev);
 
+    // Marks this program as the database's holder while it is open; it goes after the
+    // connection does.
+    std::unique_ptr<QLockFile> detinator_;
     TConexiune conexiune_;
     TTranzactie tranzactie_;
     QString caleBazaDeDate_;

@@ -4,6 +4,7 @@
 #include "profile/CodCamp.h"
 #include "store/DM.h"
 #include "store/Interogare.h"
+#include "util/Cuvinte.h"
 #include "util/Eroare.h"
 
 namespace {
@@ -160,7 +161,7 @@ void TDM::ScrieValoare(const QString& formular, const QString& pagina, const QSt
     CereTranzactie(tranzactie_, QStringLiteral("ScrieValoare"));
     const TCodCamp cod{formular, pagina, camp};
     const int inregistrare = tabel == Elevi ? idElev : idInregistrare;
-    const QString valoare = text.trimmed().left(lungime);
+    const QString valoare = TaieLaCaracter(text.trimmed(), lungime);
 
     TInterogare& cauta = Pregatita(
         QStringLiteral("SELECT * FROM \"DATE\" WHERE (ID_%1=:ID) AND (COD_FORMULAR=:COD_FORMULAR) "

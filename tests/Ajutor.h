@@ -37,3 +37,18 @@ template <class F> QString MesajulErorii(F&& actiune) {
     }
     return {};
 }
+
+// A file path in `dosar` that no one can write, the administrator neither: its folder would lie
+// under a plain file.
+QString CaleNescriibila(const QString& dosar);
+
+// The test being run, run again in a child process of this test program with every file it
+// writes limited to `octeti` bytes, as on a disk that fills up at that size: a write beyond it
+// gets "file too large" from the system. EsteCopil() tells the two runs apart; `mediu` adds
+// NAME=value pairs to the child's environment.
+struct TRezultatCopil {
+    int Cod = -1;
+    QString Iesire;
+};
+TRezultatCopil RuleazaInCopilCuDiscPlin(qint64 octeti, const QStringList& mediu = {});
+bool EsteCopil();

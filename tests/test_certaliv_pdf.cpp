@@ -8,9 +8,16 @@
 #include "store/DM.h"
 #include "util/DosarProgram.h"
 
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // A program folder with the command-line tool beside its data, and a database holding a school
@@ -18,7 +25,8 @@ namespace {
 class CertalivPdf : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* nume : {"BLANK.FDB", "CIL2009.binprof", "CIL.bin", "certaliv-pdf"})
+        for (const char* nume :
+             {"BLANK.FDB", "CIL2009.binprof", "CIL.bin", "certaliv-pdf", "certaliv"})
             ASSERT_TRUE(
                 QFile::copy(QStringLiteral(CERTALIV_DIR_PROGRAM "/") + QString::fromLatin1(nume),
                             dosar.filePath(QString::fromLatin1(nume))))
@@ -44,10 +52,44 @@ protected:
     };
     Rezultat Ruleaza(const QStringList& argumente) {
         QProcess proces;
+        proces.setWorkingDirectory(dosar.path());
         proces.start(dosar.filePath(QStringLiteral("certaliv-pdf")), argumente);
         proces.waitForFinished(120000);
         return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
                 QString::fromUtf8(proces.readAllStandardError())};
+    }
+    // One student asked for many times: a run long enough to be caught in the middle.
+    static QStringList UnElevDeMulteOri() {
+        QStringList argumente;
+        for (int i = 0; i < 2000; ++i)
+            argumente << QStringLiteral("--cnp") << QStringLiteral("1940512123456");
+        return argumente;
+    }
+    // The partial files left in the program folder.
+    int Partiale() const {
+        return int(QDir(dosar.path())
+                       .entryList({QStringLiteral("*.partial")}, QDir::Hidden | QDir::Files)
+                       .size());
+    }
+    // Starts one of the programs of the folder as the user would, with no screen and its own
+    // settings.
+    void Porneste(QProcess& proces, const QString& program, const QStringList& argumente) {
+        QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
+        mediu.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        mediu.insert(QStringLiteral("XDG_CONFIG_HOME"), dosar.filePath(QStringLiteral("config")));
+        proces.setProcessEnvironment(mediu);
+        proces.start(dosar.filePath(program), argumente);
+    }
+    // Every file of the program folder, with its contents.
+    QMap<QString, QByteArray> FisiereleProgramului() const {
+        QMap<QString, QByteArray> fisiere;
+        QDirIterator it(dosar.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly))
+                fisiere.insert(it.filePath(), f.readAll());
+        }
+        return fisiere;
     }
     static int Pagini(const QString& pdf) {
         QProcess info;
@@ -111,10 +153,45 @@ TEST_F(CertalivPdf, EroriFaraFisierPartial) {
         EXPECT_EQ(r.eroare.trimmed().count(u'\n'), 0) << r.eroare;
         EXPECT_FALSE(QFile::exists(iesire));
     }
-    EXPECT_EQ(QDir(dosar.path())
-                  .entryList({QStringLiteral("*.partial")}, QDir::Hidden | QDir::Files)
-                  .size(),
-              0);
+    EXPECT_EQ(Partiale(), 0);
+}
+
+// Run while the program, or another certaliv-pdf, holds the database: the message names which.
+TEST_F(CertalivPdf, BazaDeschisaNumesteProgramulCareOTine) {
+    const QString marcaj = dosar.filePath(QStringLiteral("DB/CIL2009.FDB.lock"));
+    const QStringList multi = UnElevDeMulteOri();
+    const struct {
+        QString program;
+        QStringList argumente;
+        QString mesaj;
+    } cazuri[] = {
+        {QStringLiteral("certaliv"),
+         {},
+         QStringLiteral("este deschisa de programul Certaliv, pornit deja. Lucrati in fereastra "
+                        "lui sau inchideti-l si porniti din nou.")},
+        {QStringLiteral("certaliv-pdf"),
+         multi + QStringList{dosar.filePath(QStringLiteral("m.pdf"))},
+         QStringLiteral("este deschisa de certaliv-pdf, care scrie certificate in PDF. Asteptati "
+                        "sa termine si incercati din nou.")},
+    };
+    for (const auto& caz : cazuri) {
+        QProcess detinator;
+        Porneste(detinator, caz.program, caz.argumente);
+        QElapsedTimer ceas;
+        ceas.start();
+        while (!QFile::exists(marcaj) && ceas.elapsed() < 30000)
+            QThread::msleep(20);
+        ASSERT_TRUE(QFile::exists(marcaj)) << caz.program;
+        const Rezultat r = Ruleaza({dosar.filePath(QStringLiteral("x.pdf"))});
+        EXPECT_EQ(r.cod, 1);
+        EXPECT_TRUE(r.eroare.contains(
+            QStringLiteral("Baza de date \"%1\" %2")
+                .arg(dosar.filePath(QStringLiteral("DB/CIL2009.FDB")), caz.mesaj)))
+            << r.eroare;
+        ::kill(pid_t(detinator.processId()), SIGTERM);
+        ASSERT_TRUE(detinator.waitForFinished(20000));
+        EXPECT_FALSE(QFile::exists(marcaj));
+    }
 }
 
 TEST_F(CertalivPdf, BazaDeschisaDeProgram) {
@@ -122,9 +199,128 @@ TEST_F(CertalivPdf, BazaDeschisaDeProgram) {
     const QString iesire = dosar.filePath(QStringLiteral("x.pdf"));
     const Rezultat r = Ruleaza({iesire});
     EXPECT_EQ(r.cod, 1);
-    EXPECT_TRUE(r.eroare.contains(QStringLiteral("este deschisa"))) << r.eroare;
+    EXPECT_TRUE(r.eroare.contains(QStringLiteral("este deschisa de alt program"))) << r.eroare;
     EXPECT_FALSE(QFile::exists(iesire));
 }
+// Whatever path names it (relative, through "..", a symbolic or a hard link), no file the
+// program uses is written over, and no existing file that is not a PDF; an older PDF is replaced.
+TEST_F(CertalivPdf, NuScriePesteFisiereleProgramuluiSauAltceva) {
+    QTemporaryDir altundeva;
+    const QString baza = dosar.filePath(QStringLiteral("DB/CIL2009.FDB"));
+    const QString text = altundeva.filePath(QStringLiteral("note.txt"));
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("note ale secretarei\n");
+    }
+    ASSERT_TRUE(QFile::link(baza, dosar.filePath(QStringLiteral("legatura.pdf"))));
+    ASSERT_TRUE(QFile::link(baza, altundeva.filePath(QStringLiteral("legatura.pdf"))));
+    ASSERT_EQ(::link(QFile::encodeName(baza).constData(),
+                     QFile::encodeName(altundeva.filePath(QStringLiteral("dur.pdf"))).constData()),
+              0);
+    const QString numeDosar = QFileInfo(dosar.path()).fileName();
+    const struct {
+        QString iesire;
+        const char* motiv;
+    } cazuri[] = {
+        {QStringLiteral("DB/CIL2009.FDB"), "este un fisier al programului"},
+        {QStringLiteral("../%1/DB/../DB/CIL2009.FDB").arg(numeDosar),
+         "este un fisier al programului"},
+        {QStringLiteral("BLANK.FDB"), "este un fisier al programului"},
+        {QStringLiteral("CIL2009.binprof"), "este un fisier al programului"},
+        {QStringLiteral("CIL.bin"), "este un fisier al programului"},
+        {QStringLiteral("./certaliv-pdf"), "este un fisier al programului"},
+        {QStringLiteral("legatura.pdf"), "este un fisier al programului"},
+        {altundeva.filePath(QStringLiteral("legatura.pdf")), "este un fisier al programului"},
+        {altundeva.filePath(QStringLiteral("dur.pdf")), "nu este un document PDF"},
+        {text, "nu este un document PDF"},
+        {altundeva.path(), "este un dosar"},
+    };
+    const QMap<QString, QByteArray> inainte = FisiereleProgramului();
+    for (const auto& caz : cazuri) {
+        const Rezultat r = Ruleaza({caz.iesire});
+        EXPECT_EQ(r.cod, 1) << caz.iesire;
+        EXPECT_TRUE(r.eroare.contains(QString::fromLatin1(caz.motiv))) << r.eroare;
+        EXPECT_TRUE(r.eroare.contains(caz.iesire)) << r.eroare;
+    }
+    EXPECT_TRUE(FisiereleProgramului() == inainte);
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("note ale secretarei\n"));
+
+    // A new PDF gets the permissions of any new file; a replaced one keeps its own.
+    const QString vechi = altundeva.filePath(QStringLiteral("vechi.pdf"));
+    ASSERT_EQ(Ruleaza({QStringLiteral("--cnp"), QStringLiteral("1940512123456"), vechi}).cod, 0);
+    ASSERT_EQ(Pagini(vechi), 1);
+    const mode_t masca = ::umask(0);
+    ::umask(masca);
+    struct stat stare {};
+    ASSERT_EQ(::stat(QFile::encodeName(vechi).constData(), &stare), 0);
+    EXPECT_EQ(stare.st_mode & 0777, 0666 & ~masca);
+    ASSERT_EQ(::chmod(QFile::encodeName(vechi).constData(), 0640), 0);
+    const Rezultat inlocuit = Ruleaza({vechi});
+    EXPECT_EQ(inlocuit.cod, 0) << inlocuit.eroare;
+    EXPECT_EQ(Pagini(vechi), 3);
+    ASSERT_EQ(::stat(QFile::encodeName(vechi).constData(), &stare), 0);
+    EXPECT_EQ(stare.st_mode & 0777, 0640u);
+}
+
+// Margins that would put the text off the sheet, or are no number at all, are refused with the
+// range that is accepted; nothing is written.
+TEST_F(CertalivPdf, MarginileInafaraFoiiSuntRefuzate) {
+    const QString iesire = dosar.filePath(QStringLiteral("x.pdf"));
+    for (const char* margini : {"nan,0", "inf,0", "1e300,0", "0,-1e9", "0,nan", "-400,0"}) {
+        const Rezultat r =
+            Ruleaza({QStringLiteral("--margins"), QString::fromLatin1(margini), iesire});
+        EXPECT_EQ(r.cod, 1) << margini;
+        EXPECT_TRUE(r.eroare.contains(QStringLiteral("--margins: Marginea"))) << r.eroare;
+        EXPECT_TRUE(r.eroare.contains(QStringLiteral("milimetri intre"))) << r.eroare;
+        EXPECT_FALSE(QFile::exists(iesire)) << margini;
+    }
+}
+
+// Ctrl-C and SIGTERM end a long run between two pages: the partial file is removed and the exit
+// code tells the signal.
+TEST_F(CertalivPdf, SemnalulOpresteRulareaFaraFisierPartial) {
+    const QStringList multi = UnElevDeMulteOri();
+    const struct {
+        int semnal;
+        int cod;
+    } cazuri[] = {{SIGTERM, 143}, {SIGINT, 130}};
+    for (const auto& caz : cazuri) {
+        const QString iesire = dosar.filePath(QStringLiteral("multe.pdf"));
+        QProcess proces;
+        proces.setReadChannel(QProcess::StandardError);
+        proces.start(dosar.filePath(QStringLiteral("certaliv-pdf")), multi + QStringList{iesire});
+        // The first progress line: pages are being written into the partial file.
+        QString eroare;
+        while (!eroare.contains(QStringLiteral(" din ")) && proces.waitForReadyRead(60000))
+            eroare += QString::fromUtf8(proces.readAllStandardError());
+        ASSERT_TRUE(eroare.contains(QStringLiteral(" din "))) << eroare;
+        ASSERT_EQ(::kill(pid_t(proces.processId()), caz.semnal), 0);
+        ASSERT_TRUE(proces.waitForFinished(10000)) << caz.semnal;
+        EXPECT_EQ(proces.exitStatus(), QProcess::NormalExit) << caz.semnal;
+        EXPECT_EQ(proces.exitCode(), caz.cod);
+        EXPECT_FALSE(QFile::exists(iesire));
+        EXPECT_EQ(Partiale(), 0);
+    }
+}
+
+// The program started a second time: its start-up message (the database is taken) does not keep
+// it alive past SIGTERM; it closes at once.
+TEST_F(CertalivPdf, ProgramulCuMesajLaPornireSeIncheieLaSemnal) {
+    DeschideBaza();
+    QProcess program;
+    Porneste(program, QStringLiteral("certaliv"), {});
+    ASSERT_TRUE(program.waitForStarted());
+    // Long enough for the message to be up; the program waits in it.
+    EXPECT_FALSE(program.waitForFinished(3000));
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 143);
+}
+
 // The adjustments of licenta.lic beside the tool apply as in the print window.
 TEST_F(CertalivPdf, ParticularizarileSeAplicaCaInFereastra) {
     const QStringList elev = {QStringLiteral("--cnp"), QStringLiteral("1940512123456")};

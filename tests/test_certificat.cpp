@@ -9,12 +9,16 @@
 #include "layout/FormularTextArea.h"
 #include "print/InsertPaper.h"
 #include "print/SetariImprimanta.h"
+#include "print/TiparirePagina.h"
 #include "settings/InfoGlobal.h"
 #include "settings/RegistruUtilizator.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -53,6 +57,15 @@ protected:
         return valoare.mid(zona.Denumire2().toInt() - 1, 1);
     }
 
+    // The printer configured and the run's paper prompt made, as at the program's start.
+    void ImprimantaConfigurata() {
+        {
+            TAllStuffReg setari;
+            setari.Configurat = true;
+        }
+        InsertPaperForm(&proprietarPrompt);
+    }
+
     // Runs the print job, answering the paper prompt with the margins and the turn.
     void TiparesteCuPrompt(TPrintCertificatCicluInferiorForm& fereastra, const QString& stanga,
                            const QString& sus, bool roteste) {
@@ -67,6 +80,7 @@ protected:
     }
 
     TProgramTemporar program;
+    QWidget proprietarPrompt;
     ImprimantePdf* pdf = nullptr;
     TValori scoala, elev;
     int idElev = -1;
@@ -87,12 +101,7 @@ TEST_F(Certificat, UmplereaPuneFiecareValoareInZonaEi) {
 }
 
 TEST_F(Certificat, TiparireaPunePeHartieFiecareTextInCasutaLui) {
-    {
-        TAllStuffReg setari;
-        setari.Configurat = true;
-    }
-    QWidget proprietar;
-    InsertPaperForm(&proprietar);
+    ImprimantaConfigurata();
     TPrintCertificatCicluInferiorForm fereastra;
     CompleteazaDocument(&fereastra, idElev);
 
@@ -264,18 +273,93 @@ TEST_F(Certificat, ZoomulSeIntoarceLaAproape100) {
     EXPECT_NEAR(fereastra.FormularDePrintat1->Zoom(), 100.0, 1e-9);
 }
 
+// "Salveaza PDF" opens in the user's documents, proposes the student's name and CNP, adds
+// ".pdf", says where the file went, and opens next in the folder used last. No file the program
+// uses is written over, however the path names it.
 TEST_F(Certificat, SalveazaPdf) {
+    QTemporaryDir acasa;
+    const QByteArray homeVechi = qgetenv("HOME"), configVechi = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(acasa.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(acasa.filePath(QStringLiteral("config"))));
+    QDir().mkpath(acasa.filePath(QStringLiteral("Documents")));
+    struct Restabileste {
+        QByteArray home, config;
+        ~Restabileste() {
+            qputenv("HOME", home);
+            qputenv("XDG_CONFIG_HOME", config);
+        }
+    } restabileste{homeVechi, configVechi};
+
+    TPrintCertificatCicluInferiorForm fereastra;
+    (new TVariabileFormular(&fereastra))->IdElev = idElev;
+    CompleteazaDocument(&fereastra, idElev);
+    EXPECT_EQ(
+        fereastra.FisierPdfPropus(),
+        acasa.filePath(QStringLiteral("Documents/%1 %2 %3.pdf")
+                           .arg(elev[QStringLiteral("C_NUME_L1")],
+                                elev[QStringLiteral("C_NUME_L2")], elev[QStringLiteral("C_CNP")])));
+
+    QString ales = program.Dosar() + QStringLiteral("/diploma");
+    auto anterior = InlocuiesteAlegereaFisieruluiPdf([&](QWidget*) { return ales; });
+    {
+        MesajeInregistrate mesaje;
+        fereastra.ButonPdf->click();
+        const QString fisier = program.Dosar() + QStringLiteral("/diploma.pdf");
+        EXPECT_EQ(
+            mesaje.Texte,
+            QStringList{
+                QStringLiteral("Certificatul a fost salvat in fisierul \"%1\".").arg(fisier)});
+        const std::vector<TCuvantPdf> cuvinte = CuvintePdf(fisier);
+        const auto nume = std::find_if(cuvinte.begin(), cuvinte.end(), [](const TCuvantPdf& c) {
+            return c.Text == u"POPESCU" && c.StangaMm > 140;
+        });
+        ASSERT_NE(nume, cuvinte.end());
+        EXPECT_NEAR(nume->JosMm, 74.99099645169443 + 6.794486255690435, 0.05);
+    }
+    EXPECT_EQ(QFileInfo(fereastra.FisierPdfPropus()).path(), program.Dosar());
+
+    // The database is open and the engine writes it: it must simply still be the database.
+    const QString baza = program.Dosar() + QStringLiteral("/DB/CIL2009.FDB");
+    const qint64 marime = QFileInfo(baza).size();
+    ales = program.Dosar() + QStringLiteral("/legatura.pdf");
+    ASSERT_TRUE(QFile::link(baza, ales));
+    EXPECT_TRUE(MesajulErorii([&] {
+                    fereastra.SalveazaPdfClick();
+                }).contains(QStringLiteral("este un fisier al programului")));
+    EXPECT_EQ(QFileInfo(baza).size(), marime);
+    EXPECT_EQ(program.Valoare(QStringLiteral("select count(*) from ELEVI")).toInt(), 1);
+    InlocuiesteAlegereaFisieruluiPdf(std::move(anterior));
+}
+
+// The margins the prompt accepts keep every text on the sheet, at either end of their range and
+// turned or not.
+TEST_F(Certificat, MarginileAcceptateTinTextulPeFoaie) {
+    ImprimantaConfigurata();
     TPrintCertificatCicluInferiorForm fereastra;
     CompleteazaDocument(&fereastra, idElev);
-    const QString fisier = program.Dosar() + QStringLiteral("/diploma.pdf");
-    auto anterior = InlocuiesteAlegereaFisieruluiPdf([&](QWidget*) { return fisier; });
-    fereastra.ButonPdf->click();
-    InlocuiesteAlegereaFisieruluiPdf(std::move(anterior));
-    const std::vector<TCuvantPdf> cuvinte = CuvintePdf(fisier);
-    const auto nume = std::find_if(cuvinte.begin(), cuvinte.end(), [](const TCuvantPdf& c) {
-        return c.Text == u"POPESCU" && c.StangaMm > 140;
-    });
-    ASSERT_NE(nume, cuvinte.end());
-    EXPECT_NEAR(nume->JosMm, 74.99099645169443 + 6.794486255690435, 0.05);
+    const TLimiteMargini limite = LimiteMargini(*fereastra.FormularDePrintat1);
+    EXPECT_LT(limite.StangaMin, 0.0);
+    EXPECT_GT(limite.StangaMax, 0.0);
+    EXPECT_LT(limite.SusMin, 0.0);
+    EXPECT_GT(limite.SusMax, 0.0);
+    const QLocale local;
+    const struct {
+        double stanga, sus;
+        bool roteste;
+    } cazuri[] = {{limite.StangaMin, limite.SusMin, false},
+                  {limite.StangaMax, limite.SusMax, false},
+                  {limite.StangaMax, limite.SusMin, true}};
+    for (const auto& caz : cazuri) {
+        TiparesteCuPrompt(fereastra, local.toString(caz.stanga), local.toString(caz.sus),
+                          caz.roteste);
+        const std::vector<TCuvantPdf> cuvinte = CuvintePdf(pdf->Fisier(QStringLiteral("Birou")));
+        ASSERT_FALSE(cuvinte.empty());
+        for (const TCuvantPdf& c : cuvinte) {
+            EXPECT_GE(c.StangaMm, -0.01) << c.Text;
+            EXPECT_LE(c.DreaptaMm, 297.01) << c.Text;
+            EXPECT_GE(c.SusMm, -0.01) << c.Text;
+            EXPECT_LE(c.JosMm, 210.01) << c.Text;
+        }
+    }
 }
 } // namespace

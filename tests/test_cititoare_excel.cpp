@@ -148,7 +148,7 @@ TEST(CititoareExcel, PartileScriseDeManaAleUnuiXlsx) {
     registru->SelecteazaFoaia(0);
     VerificaCelulele(*registru, {{"Simplu", "Bold text", "Inline", "ADEVARAT", "#Eroare",
                                   "formula text", "02.01.1904", "01.01.1904 12:00", "7", "18:00",
-                                  "-1,5", "#Erroare(2)", "1234567890123", "#Erroare(2)", "A\tB"}});
+                                  "-1,5", "#Eroare(2)", "1234567890123", "#Eroare(2)", "A\tB"}});
     // Cells without a reference follow the one before; the declared dimension plays no part.
     EXPECT_EQ(TextCelula(registru->CitesteZona(QStringLiteral("C3:C3")).at(0)), "6");
     EXPECT_FALSE(registru->InZonaFolosita(QStringLiteral("A4")));
@@ -185,7 +185,7 @@ TEST(CititoareExcel, InregistrarileScriseDeManaAleUnuiXls) {
     VerificaCelulele(*registru,
                      {{"Simplu", "Bold text", "Ion Ștefan", "Țară", "ADEVARAT", "#Eroare",
                        "formula text", "02.01.1904", "01.01.1904 12:00", "7", "18:00", "-1,5",
-                       "#Erroare(2)", "1234567890123", "ADEVARAT", "#Eroare", "2,5", ""},
+                       "#Eroare(2)", "1234567890123", "ADEVARAT", "#Eroare", "2,5", ""},
                       {},
                       {"abc", "ultim", "6"}});
     // A formula with an empty text is no cell in use; the chart's cells are not the sheet's.
@@ -328,7 +328,7 @@ TEST(CititoareExcel, TextulNumerelorSiAlCelulelor) {
 
     using TTip = TCelulaExcel::TTip;
     EXPECT_EQ(TextCelula(TCelulaExcel::CuTip(TTip::Eroare)), QStringLiteral("#Eroare"));
-    EXPECT_EQ(TextCelula(TCelulaExcel::CuTip(TTip::Nepreluabila)), QStringLiteral("#Erroare(2)"));
+    EXPECT_EQ(TextCelula(TCelulaExcel::CuTip(TTip::Nepreluabila)), QStringLiteral("#Eroare(2)"));
     EXPECT_EQ(TextCelula({}), QString());
     EXPECT_EQ(TextCelula(TCelulaExcel::DinText(QStringLiteral(" \t\x01 Ana Pop\r\n\x7F"))),
               QStringLiteral("Ana Pop"));

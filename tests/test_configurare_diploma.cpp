@@ -244,7 +244,11 @@ TEST_F(ConfigurareDinFereastraPrincipala, LegaturaOpritaTiparesteValoareaProprie
     EXPECT_EQ(TextZona(QStringLiteral("C_UNITATEA_L1")), QStringLiteral("Liceul Teoretic"));
     const QString fisier = program.Dosar() + QStringLiteral("/certificat.pdf");
     auto anterior = InlocuiesteAlegereaFisieruluiPdf([&](QWidget*) { return fisier; });
-    static_cast<TPrintCertificatCicluInferiorForm*>(fereastra)->ButonPdf->click();
+    {
+        MesajeInregistrate salvat;
+        static_cast<TPrintCertificatCicluInferiorForm*>(fereastra)->ButonPdf->click();
+        EXPECT_EQ(salvat.Texte.size(), 1);
+    }
     InlocuiesteAlegereaFisieruluiPdf(std::move(anterior));
     const std::vector<TCuvantPdf> cuvinte = CuvintePdf(fisier);
     const auto unde = [&](const QString& text) {

@@ -198,4 +198,23 @@ TEST(Cuvinte, CNPValid) {
     arab[1] = QChar(0x0669);
     EXPECT_FALSE(CNPValid(arab));
 }
+TEST(Cuvinte, TaieLaCaracter) {
+    const QString emoji = QStringLiteral("\U0001F600");
+    const struct {
+        QString text;
+        int lungime;
+        QString rezultat;
+    } cazuri[] = {
+        {QStringLiteral("abc"), 5, QStringLiteral("abc")},
+        {QStringLiteral("abc"), 2, QStringLiteral("ab")},
+        {QStringLiteral("abc"), 0, QString()},
+        {QStringLiteral("ab") + emoji, 3, QStringLiteral("ab")},
+        {QStringLiteral("ab") + emoji, 4, QStringLiteral("ab") + emoji},
+        {QStringLiteral("Ştefa\u0306n"), 5, QStringLiteral("Ştef")},
+        {QStringLiteral("Ştefa\u0306n"), 6, QStringLiteral("Ştefa\u0306")},
+        {QStringLiteral("ȘTEFĂNESCU"), 4, QStringLiteral("ȘTEF")},
+    };
+    for (const auto& caz : cazuri)
+        EXPECT_EQ(TaieLaCaracter(caz.text, caz.lungime), caz.rezultat) << caz.text << caz.lungime;
+}
 } // namespace

@@ -27,7 +27,10 @@ TEST(EditoareCamp, NotaAcceptaDoarIntre5si10) {
                   {"9,50", true, nullptr},
                   {"4,99", false, "Nota este prea mica"},
                   {"0,5", false, "Nota este prea mica"},
-                  {"10,01", false, "Nota este prea mare"}};
+                  {"10,01", false, "Nota este prea mare"},
+                  // As many digits as the box takes: no overflow, the grade's own message.
+                  {"99999999999999999", false, "Nota este prea mare"},
+                  {"-9999999999999999", false, "Nota este prea mica"}};
     for (const auto& caz : cazuri) {
         TEditorCampNota editor;
         editor.Nota->SetText(QString::fromUtf8(caz.text));
@@ -43,7 +46,7 @@ TEST(EditoareCamp, NotaAcceptaDoarIntre5si10) {
 TEST(EditoareCamp, NotaSauCalificativIntreabaDoarCandCifreleNuFacONota) {
     const QString intrebare =
         QStringLiteral("Textul introdus ar putea fi o nota (include cifre) dar va fi tiparit ca "
-                       "un calfiicativ!\r\nContinuati?");
+                       "un calificativ!\r\nContinuati?");
     const struct {
         const char* text;
         bool intreaba;
@@ -86,7 +89,7 @@ TEST(EditoareCamp, EditorulDeBazaRefuzaSalvarea) {
     EXPECT_FALSE(editor.PotSalva());
     EXPECT_EQ(mesaje.Texte,
               QStringList{QStringLiteral(
-                  "Functioa \"PotSalva\" nu este implementata pentru TEditorGeneric")});
+                  "Functia \"PotSalva\" nu este implementata pentru TEditorGeneric")});
 }
 
 TEST(EditoareCamp, UnEditorPentruFiecareTipDeDate) {

@@ -12,10 +12,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
@@ -488,5 +491,112 @@ TEST_F(EditorComplexInBaza, ListaElevilorAdaugaSiModificaPrinEditor) {
     EXPECT_EQ(lista.Elevi()[0].IdElev, id);
     EXPECT_TRUE(lista.Elevi()[0].TextAfisat.contains(QStringLiteral("Ionescu")))
         << lista.Elevi()[0].TextAfisat;
+}
+// Escape or the window's close button with something typed asks first: "Da" saves, "Nu" throws
+// it away, "Renunt" stays in the window with the input. Untouched, the window closes unasked.
+TEST_F(EditorComplexInBaza, IesireaCuModificariIntreaba) {
+    const QString intrebare =
+        QStringLiteral("Ati modificat datele elevului. Salvati modificarile?");
+    const struct {
+        QMessageBox::StandardButton raspuns;
+        bool deschisa;
+        int salvati;
+    } cazuri[] = {
+        {QMessageBox::Cancel, true, 0}, {QMessageBox::No, false, 0}, {QMessageBox::Yes, false, 1}};
+    for (const auto& caz : cazuri) {
+        for (const bool cuEscape : {true, false}) {
+            SCOPED_TRACE(std::to_string(int(caz.raspuns)) + (cuEscape ? " Escape" : " inchidere"));
+            const int inainte = Numar(QStringLiteral("ELEVI"));
+            const auto iese = [cuEscape](TAdaugaElev& fereastra) {
+                if (cuEscape)
+                    QTest::keyClick(&fereastra, Qt::Key_Escape);
+                else
+                    fereastra.close();
+            };
+            {
+                TAdaugaElev neatinsa;
+                neatinsa.ElevNou();
+                neatinsa.show();
+                MesajeInregistrate mesaje(caz.raspuns);
+                iese(neatinsa);
+                EXPECT_TRUE(mesaje.Texte.isEmpty());
+                EXPECT_FALSE(neatinsa.isVisible());
+            }
+            TAdaugaElev fereastra;
+            fereastra.ElevNou();
+            fereastra.show();
+            auto* nume = Editorul<TEditorCampText>(*fereastra.Editor,
+                                                   QStringLiteral("Numele elevului (linia 1)"));
+            ASSERT_NE(nume, nullptr);
+            nume->Combo->setEditText(QStringLiteral("Popescu"));
+            Editorul<TEditorCampCNP>(*fereastra.Editor, QStringLiteral("Codul numeric personal"))
+                ->Edit->setText(QStringLiteral("1800101221144"));
+            ASSERT_TRUE(fereastra.AreModificari());
+            MesajeInregistrate mesaje(caz.raspuns);
+            iese(fereastra);
+            EXPECT_EQ(mesaje.Texte, QStringList{intrebare});
+            EXPECT_EQ(fereastra.isVisible(), caz.deschisa);
+            EXPECT_EQ(fereastra.result() == QDialog::Accepted, caz.salvati == 1);
+            EXPECT_EQ(Numar(QStringLiteral("ELEVI")), inainte + caz.salvati);
+            if (caz.deschisa) {
+                EXPECT_EQ(nume->TextControl(), QStringLiteral("Popescu"));
+            }
+            // "Renunt" throws the input away unasked.
+            if (fereastra.isVisible()) {
+                fereastra.BtnRenunt->click();
+                EXPECT_FALSE(fereastra.isVisible());
+                EXPECT_EQ(mesaje.Texte.size(), 1);
+            }
+        }
+    }
+}
+
+// A school whose record reads long does not widen the student window: it fits the screen's work
+// area with every field inside, and the form scrolls up and down only.
+TEST_F(EditorComplexInBaza, FereastraElevuluiIncapePeEcran) {
+    ExecutaToate({QStringLiteral("insert into SCOALA (ID_SCOALA) values (1)"),
+                  QStringLiteral("insert into ELEVI (ID_ELEVI) values (1)")});
+    {
+        TScriere scriere(DM().Tr());
+        for (const char* camp : {"C_UNITATEA_L1", "C_UNITATEA_L2", "C_LOCALITATEA", "C_JUDETUL",
+                                 "C_DIRECTOR", "C_SPECIALIZAREA", "C_SECRETAR"})
+            DM().ScrieValoare(QStringLiteral("CertificatAbsolvireCicluInfLiceu"),
+                              QStringLiteral("FATA"), QString::fromLatin1(camp),
+                              QStringLiteral("SCOALA"), -1, 1,
+                              QStringLiteral("Liceul Teoretic cu un nume foarte lung %1 ")
+                                  .arg(QString::fromLatin1(camp))
+                                  .repeated(3),
+                              256);
+        // An earlier student's long texts are offered as suggestions.
+        for (const char* camp : {"C_NUME_L1", "C_NUME_L2", "C_NUME"})
+            DM().ScrieValoare(QStringLiteral("CertificatAbsolvireCicluInfLiceu"),
+                              QStringLiteral("FATA"), QString::fromLatin1(camp),
+                              QStringLiteral("ELEVI"), 1, -1,
+                              QStringLiteral("Popescu-Ionescu-Georgescu-Vasilescu ").repeated(7),
+                              256);
+        scriere.Confirma();
+    }
+    TAdaugaElev fereastra;
+    fereastra.ElevNou();
+    fereastra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fereastra));
+    QTest::qWait(50);
+    const QRect zona = fereastra.screen()->availableGeometry();
+    EXPECT_TRUE(zona.contains(fereastra.frameGeometry()))
+        << fereastra.frameGeometry().width() << "x" << fereastra.frameGeometry().height();
+    auto* scroll = qobject_cast<QScrollArea*>(fereastra.Editor->PC->currentWidget());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
+    for (TEditorGeneric* editor : fereastra.Editor->Editoare) {
+        const QRect loc(editor->mapTo(scroll->widget(), QPoint(0, 0)), editor->size());
+        EXPECT_LE(loc.right(), scroll->viewport()->width()) << editor->Eticheta->text();
+    }
+    // Tab through every field: the form never moves sideways.
+    fereastra.activateWindow();
+    for (int i = 0; i < 2 * fereastra.Editor->Editoare.Count(); ++i) {
+        QWidget* focalizat = QApplication::focusWidget();
+        QTest::keyClick(focalizat ? focalizat : &fereastra, Qt::Key_Tab);
+        EXPECT_EQ(scroll->widget()->x(), 0);
+    }
 }
 } // namespace

@@ -263,6 +263,8 @@ TEST_F(InformatiiCamp, CampulNecunoscutNuAreExplicatie) {
 TEST_F(InformatiiCamp, DeplasareaSeVedePeHartie) {
     const QString fisier = program.Dosar() + QStringLiteral("/certificat.pdf");
     auto anterior = InlocuiesteAlegereaFisieruluiPdf([&](QWidget*) { return fisier; });
+    // Each save says where the file went.
+    MesajeInregistrate salvat;
     fereastra.SalveazaPdfClick();
     const std::vector<TCuvantPdf> inainte = CuvintePdf(fisier);
 

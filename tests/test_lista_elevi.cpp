@@ -1,4 +1,5 @@
 #include "Ajutor.h"
+#include "AjutorFerestre.h"
 #include "DateCertificat.h"
 #include "ProgramTemporar.h"
 #include "app/ButonFormular.h"
@@ -6,7 +7,9 @@
 #include "store/DM.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeView>
 
 namespace {
@@ -98,5 +101,45 @@ TEST_F(ListaElevi, StergereaCuConfirmare) {
     EXPECT_EQ(DM().ValoareCamp(QStringLiteral("CertificatAbsolvireCicluInfLiceu"),
                                QStringLiteral("FATA"), QStringLiteral("C_JUDETUL"), -1, scoala),
               QStringLiteral("Gorj"));
+}
+// Enter on the delete question, the real box: the default answer is "Nu", nothing is deleted.
+TEST_F(ListaElevi, EnterLaIntrebareaDeStergereNuSterge) {
+    const int scoala = AdaugaScoala(ScoalaCompleta());
+    AdaugaElev(ElevComplet(QStringLiteral("1940512123456"), QStringLiteral("A")), scoala);
+    TListaElevi lista;
+    lista.IncarcaElevi();
+    Selecteaza(lista, 0);
+    QString intrebare;
+    LaFereastra<QMessageBox>([&](QMessageBox& cutie) {
+        intrebare = cutie.text();
+        QTest::keyClick(&cutie, Qt::Key_Return);
+    });
+    lista.RzBitBtn3->click();
+    EXPECT_TRUE(intrebare.startsWith(QStringLiteral("Doriti sa stergeti elevul: "))) << intrebare;
+    EXPECT_EQ(Aratati(lista).size(), 1);
+    EXPECT_EQ(program.Valoare(QStringLiteral("select count(*) from ELEVI")).toInt(), 1);
+}
+
+// A reload that fails part-way (here the database cannot compute a row of the second student)
+// keeps the list shown as it was.
+TEST_F(ListaElevi, ReincarcareaEsuataPastreazaListaVeche) {
+    const int scoala = AdaugaScoala(ScoalaCompleta());
+    std::vector<int> elevi;
+    for (const char* cnp : {"1940512123456", "2950101123457", "1960202123458"})
+        elevi.push_back(
+            AdaugaElev(ElevComplet(QString::fromLatin1(cnp), QStringLiteral("E")), scoala));
+    TListaElevi lista;
+    lista.IncarcaElevi();
+    const QStringList inainte = Aratati(lista);
+    ASSERT_EQ(inainte.size(), 3);
+    ExecutaToate({QStringLiteral("alter table \"DATE\" add CADE computed by (1 / (ID_ELEVI - %1))")
+                      .arg(elevi[1])});
+    EXPECT_NE(MesajulErorii([&] { lista.IncarcaElevi(); }), QString());
+    EXPECT_EQ(Aratati(lista), inainte);
+    ASSERT_EQ(lista.Elevi().size(), 3u);
+    EXPECT_EQ(lista.Elevi()[1].IdElev, elevi[1]);
+    Selecteaza(lista, 2);
+    ASSERT_NE(lista.ElevSelectat(), nullptr);
+    EXPECT_EQ(lista.ElevSelectat()->IdElev, elevi[2]);
 }
 } // namespace

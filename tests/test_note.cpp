@@ -1,6 +1,8 @@
 #include "Ajutor.h"
 #include "util/Note.h"
 
+#include <limits>
+
 namespace {
 TEST(Note, NotaDinText) {
     const struct {
@@ -11,6 +13,27 @@ TEST(Note, NotaDinText) {
                   {"abc", 0},      {",75", 7500},    {"9,05", 90500}};
     for (const auto& caz : cazuri)
         EXPECT_EQ(NotaDinText(QString::fromUtf8(caz.text)), caz.valoare) << caz.text;
+}
+
+// Long digit strings never overflow: the reading stops at the largest whole grade it can hold.
+TEST(Note, CifreMultePreaMultNuDepasesc) {
+    constexpr qint64 maxim = (std::numeric_limits<qint64>::max() / 10000 - 1) * 10000;
+    const struct {
+        const char* text;
+        qint64 valoare;
+        int x100;
+    } cazuri[] = {
+        {"99999999999999999", maxim, std::numeric_limits<int>::max()},
+        {"99999999999999999999999999999999999999,99", maxim + 9900,
+         std::numeric_limits<int>::max()},
+        {"922337203685476", 922337203685476 * 10000, std::numeric_limits<int>::max()},
+        {"21474836", 214748360000, 2147483600},
+        {"9,63", 96300, 963},
+    };
+    for (const auto& caz : cazuri) {
+        EXPECT_EQ(NotaDinText(QString::fromUtf8(caz.text)), caz.valoare) << caz.text;
+        EXPECT_EQ(NotaX100DinText(QString::fromUtf8(caz.text)), caz.x100) << caz.text;
+    }
 }
 
 TEST(Note, EsteNotaValida) {

@@ -13,22 +13,29 @@
 #include "controls/AboutSplash.h"
 #include "controls/ErImage.h"
 #include "entry/AdaugaElev.h"
+#include "layout/EditorTextFormular.h"
+#include "print/PrintWiz.h"
 #include "profile/Registru.h"
 #include "settings/InfoGlobal.h"
 #include "settings/RegistruUtilizator.h"
 #include "store/DM.h"
 #include "util/DosarProgram.h"
+#include "util/Semnale.h"
 #include "util/Versiune.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 // A program folder holding what the program ships beside itself, in which the data module makes
@@ -210,6 +217,122 @@ TEST(Pornire, EroareaUnuiHandlerEsteAratataSiFereastraRamane) {
     EXPECT_TRUE(buton.isVisible());
     QTest::mouseClick(&buton, Qt::LeftButton);
     EXPECT_EQ(mesaje.Texte.size(), 2);
+}
+// Every question's default (Enter) and Escape answer is the safe one, and standard buttons speak
+// Romanian.
+TEST(Pornire, IntrebarileAuRaspunsulSigurImplicitSiButoaneRomanesti) {
+    const struct {
+        QMessageBox::StandardButtons butoane;
+        QMessageBox::StandardButton sigur;
+        QStringList texte;
+    } cazuri[] = {
+        {QMessageBox::Ok, QMessageBox::NoButton, {QStringLiteral("Ok")}},
+        {QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::No,
+         {QStringLiteral("Da"), QStringLiteral("Nu")}},
+        {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+         QMessageBox::Cancel,
+         {QStringLiteral("Da"), QStringLiteral("Nu"), QStringLiteral("Renunt")}},
+    };
+    for (const auto& caz : cazuri) {
+        const auto cutie =
+            CreeazaCutieMesaj(nullptr, QMessageBox::Question,
+                              QStringLiteral("Doriti sa stergeti elevul: X"), caz.butoane);
+        QStringList texte;
+        for (QAbstractButton* buton : cutie->buttons())
+            texte << buton->text();
+        texte.sort();
+        QStringList asteptate = caz.texte;
+        asteptate.sort();
+        EXPECT_EQ(texte, asteptate);
+        if (caz.sigur == QMessageBox::NoButton)
+            continue;
+        EXPECT_EQ(cutie->defaultButton(), cutie->button(caz.sigur));
+        EXPECT_EQ(cutie->escapeButton(), cutie->button(caz.sigur));
+        // The real box, answered with Enter and with Escape.
+        for (const Qt::Key tasta : {Qt::Key_Return, Qt::Key_Escape}) {
+            LaFereastra<QMessageBox>(
+                [tasta](QMessageBox& deschisa) { QTest::keyClick(&deschisa, tasta); });
+            EXPECT_EQ(ArataMesaj(nullptr, QMessageBox::Question, QStringLiteral("?"), caz.butoane),
+                      caz.sigur);
+        }
+    }
+}
+
+// The toolkit's own texts the program shows are Romanian: standard buttons, the file dialog,
+// the context menu of a text box.
+TEST(Pornire, TexteleToolkituluiSuntRomanesti) {
+    const struct {
+        const char *context, *sursa, *traducere;
+    } cazuri[] = {
+        {"QPlatformTheme", "Cancel", "Renunt"},   {"QPlatformTheme", "&Yes", "&Da"},
+        {"QPlatformTheme", "&No", "&Nu"},         {"QPlatformTheme", "OK", "Ok"},
+        {"QFileDialog", "Look in:", "Cauta in:"}, {"QFileDialog", "&Save", "&Salveaza"},
+        {"QLineEdit", "&Paste", "&Lipeste"},
+    };
+    for (const auto& caz : cazuri)
+        EXPECT_EQ(QCoreApplication::translate(caz.context, caz.sursa),
+                  QString::fromUtf8(caz.traducere))
+            << caz.sursa;
+
+    QFileDialog dialog(nullptr, QStringLiteral("Salveaza PDF"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList texte;
+    for (const QLabel* eticheta : dialog.findChildren<QLabel*>())
+        texte << eticheta->text();
+    for (const QAbstractButton* buton : dialog.findChildren<QAbstractButton*>())
+        texte << buton->text() << buton->toolTip();
+    for (const char* englezesc : {"Look in:", "File &name:", "Files of type:", "&Save", "Cancel",
+                                  "Back", "Create New Folder"})
+        EXPECT_FALSE(texte.contains(QString::fromLatin1(englezesc))) << englezesc;
+    EXPECT_TRUE(texte.contains(QStringLiteral("Cauta in:"))) << texte.join(u'|').toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Renunt"))) << texte.join(u'|').toStdString();
+
+    QLineEdit camp;
+    const std::unique_ptr<QMenu> meniu(camp.createStandardContextMenu());
+    QStringList actiuni;
+    for (const QAction* actiune : meniu->actions())
+        if (!actiune->isSeparator())
+            actiuni << actiune->text().section(u'\t', 0, 0);
+    EXPECT_EQ(actiuni, (QStringList{QStringLiteral("&Anuleaza"), QStringLiteral("&Refa"),
+                                    QStringLiteral("&Taie"), QStringLiteral("&Copiaza"),
+                                    QStringLiteral("&Lipeste"), QStringLiteral("Sterge"),
+                                    QStringLiteral("Selecteaza tot")}));
+}
+
+// The windows' texts are spelled right: the printer wizard, the field window.
+TEST(Pornire, TexteleFerestrelorFaraGreseli) {
+    const auto texte = [](const QWidget& fereastra) {
+        QStringList tot;
+        for (const QLabel* eticheta : fereastra.findChildren<QLabel*>())
+            tot << eticheta->text();
+        for (const QAbstractButton* buton : fereastra.findChildren<QAbstractButton*>())
+            tot << buton->text();
+        return tot.join(u'\n');
+    };
+    const TPrintWiz vrajitor;
+    const TEditorTextFormular informatii;
+    const QString tot = texte(vrajitor) + u'\n' + texte(informatii);
+    for (const char* gresit : {"aliemntarii", "liniii", "Majoritata", "orizonala", "de levul"})
+        EXPECT_FALSE(tot.contains(QString::fromLatin1(gresit))) << gresit;
+    for (const char* corect :
+         {"posibilitatea alimentarii cu hartie manual", "doua linii în dreptul sagetii",
+          "Majoritatea imprimantelor HP", "indiferent de elevul selectat"})
+        EXPECT_TRUE(tot.contains(QString::fromUtf8(corect))) << corect;
+}
+
+// SIGTERM while a message is up, before the program's own loop runs: the message closes at once
+// and the signal is known, so the program can end.
+TEST(Pornire, SemnalulInchideMesajulDeLaPornire) {
+    OpresteLaSemnal();
+    QTimer::singleShot(100, [] { ::kill(::getpid(), SIGTERM); });
+    QElapsedTimer ceas;
+    ceas.start();
+    ArataMesaj(nullptr, QMessageBox::Critical, QStringLiteral("Eroare la pornire"));
+    EXPECT_LT(ceas.elapsed(), 5000);
+    EXPECT_EQ(SemnalPrimit(), SIGTERM);
+    EXPECT_EQ(CodIesireLaSemnal(), 143);
 }
 } // namespace
 

@@ -59,12 +59,14 @@ struct Raspunsuri {
     int linii = 0;
 };
 
-// Answers the wizard page by page, stopping (cancelled) at `opresteLa` when given.
-void Raspunde(TPrintWiz& w, const Raspunsuri& r, int opresteLa = -1) {
+// Answers the wizard page by page, stopping at `opresteLa` when given (cancelled, unless told
+// to leave it open there).
+void Raspunde(TPrintWiz& w, const Raspunsuri& r, int opresteLa = -1, bool renunta = true) {
     for (int pas = 0; pas < 20 && w.isVisible(); ++pas) {
         const int pagina = w.PaginaCurenta();
         if (pagina == opresteLa) {
-            w.Renunt->click();
+            if (renunta)
+                w.Renunt->click();
             return;
         }
         switch (pagina) {
@@ -251,14 +253,14 @@ TEST_F(Pregatire, FoaiaDeTestAreSageataUndeOPunProportiile) {
 // Runs the prompt: `actiune` acts on it while it is shown; the prompt is then cancelled unless
 // `actiune` closed it.
 template <class F>
-int Afiseaza(TInsertPaperForm& f, int pagina, double& stanga, double& sus, bool& roteste,
-             F actiune) {
+int Afiseaza(TInsertPaperForm& f, int pagina, double& stanga, double& sus, bool& roteste, F actiune,
+             const TLimiteMargini& limite = {}) {
     QTimer::singleShot(0, &f, [&] {
         actiune();
         if (f.isVisible())
             f.reject();
     });
-    return f.Afiseaza(pagina, stanga, sus, roteste);
+    return f.Afiseaza(pagina, stanga, sus, roteste, limite);
 }
 
 TEST_F(Pregatire, PromptulArataDiplomaDupaTabel) {
@@ -351,8 +353,7 @@ TEST_F(Pregatire, MarginileInFormaLocala) {
         QTest::mouseClick(prompt.findChildren<QPushButton*>().at(0), Qt::LeftButton);
     });
     EXPECT_EQ(propuse, QStringLiteral("2,25"));
-    EXPECT_EQ(mesaje.Texte,
-              QStringList{QStringLiteral("'1.5' is not a valid floating point value")});
+    EXPECT_EQ(mesaje.Texte, QStringList{QStringLiteral("\"1.5\" nu este un numar.")});
     EXPECT_EQ(rezultat, QDialog::Accepted);
     EXPECT_EQ(stanga, 1.5);
     EXPECT_EQ(sus, 0.0);
@@ -363,7 +364,94 @@ TEST_F(Pregatire, MarginileInFormaLocala) {
         Afiseaza(prompt, 0, stanga, sus, roteste,
                  [&] { prompt.EditSus->setText(QStringLiteral("x")); });
     });
-    EXPECT_EQ(eroare, QStringLiteral("'x' is not a valid floating point value"));
+    EXPECT_EQ(eroare, QStringLiteral("\"x\" nu este un numar."));
     EXPECT_NE(setari.Oglindesc(0), QStringLiteral("*"));
 }
+// Margins that are no number, infinite, or would put the text off the sheet are refused in the
+// prompt, in Romanian and with the range; the prompt stays open with the field to mend.
+TEST_F(Pregatire, MarginileInafaraFoiiSuntRefuzateInPrompt) {
+    QWidget proprietar;
+    TInsertPaperForm prompt(&proprietar);
+    TAllStuffReg setari;
+    TLimiteMargini limite;
+    limite.StangaMin = -19.3;
+    limite.StangaMax = 28.2;
+    limite.SusMin = -76.9;
+    limite.SusMax = 33.4;
+    const QString stanga =
+        QStringLiteral("Marginea stanga trebuie sa fie un numar de milimetri intre -19,3 si 28,2, "
+                       "ca textul sa ramana pe foaie.");
+    const QString sus =
+        QStringLiteral("Marginea de sus trebuie sa fie un numar de milimetri intre -76,9 si 33,4, "
+                       "ca textul sa ramana pe foaie.");
+    const struct {
+        const char *stanga, *sus;
+        QString mesaj;
+        bool susGresit;
+    } cazuri[] = {
+        {"nan", "0", stanga, false},
+        {"inf", "0", stanga, false},
+        {"1e300", "0", stanga, false},
+        {"-1e9", "0", stanga, false},
+        {"28,3", "0", stanga, false},
+        {"abc", "0", QStringLiteral("\"abc\" nu este un numar."), false},
+        {"0", "-inf", sus, true},
+        {"0", "33,5", sus, true},
+        {"1,5", "nan", sus, true},
+        {"0", "", QStringLiteral("\"\" nu este un numar."), true},
+    };
+    for (const auto& caz : cazuri) {
+        double st = 0, su = 0;
+        bool roteste = false;
+        MesajeInregistrate mesaje;
+        bool deschis = false;
+        bool focusCorect = false;
+        const int rezultat = Afiseaza(
+            prompt, 0, st, su, roteste,
+            [&] {
+                prompt.EditStanga->setText(QString::fromLatin1(caz.stanga));
+                prompt.EditSus->setText(QString::fromLatin1(caz.sus));
+                QTest::mouseClick(prompt.findChildren<QPushButton*>().at(0), Qt::LeftButton);
+                deschis = prompt.isVisible();
+                focusCorect =
+                    prompt.focusWidget() == (caz.susGresit ? prompt.EditSus : prompt.EditStanga);
+                prompt.EditStanga->setText(QStringLiteral("-19,3"));
+                prompt.EditSus->setText(QStringLiteral("33,4"));
+                QTest::mouseClick(prompt.findChildren<QPushButton*>().at(0), Qt::LeftButton);
+            },
+            limite);
+        EXPECT_TRUE(deschis) << caz.stanga << " " << caz.sus;
+        EXPECT_TRUE(focusCorect) << caz.stanga << " " << caz.sus;
+        EXPECT_EQ(mesaje.Texte, QStringList{caz.mesaj}) << caz.stanga << " " << caz.sus;
+        EXPECT_EQ(rezultat, QDialog::Accepted);
+        EXPECT_EQ(st, -19.3);
+        EXPECT_EQ(su, 33.4);
+    }
+}
+
+// A store that cannot be written keeps the completed wizard open on its last page, every
+// answer kept, and says why; the folder of the store lies under a file.
+TEST_F(Pregatire, VrajitorulRamaneDeschisCandSetarileNuPotFiScrise) {
+    const QString fisier = CaleNescriibila(dosar.path());
+    SeteazaFisierRegistru(fisier);
+    TPrintWiz w;
+    MesajeInregistrate mesaje;
+    bool deschis = false;
+    int pagina = -1;
+    QTimer::singleShot(0, &w, [&] {
+        Raspunde(w, Raspunsuri{}, 13, false);
+        w.Inainte->click();
+        deschis = w.isVisible();
+        pagina = w.PaginaCurenta();
+        w.Renunt->click();
+    });
+    EXPECT_EQ(w.Executa(), QDialog::Rejected);
+    EXPECT_TRUE(deschis);
+    EXPECT_EQ(pagina, 13);
+    EXPECT_EQ(mesaje.Texte,
+              QStringList{QStringLiteral("Setarile nu au putut fi salvate in fisierul \"%1\": o "
+                                         "parte a caii nu este un dosar.")
+                              .arg(fisier)});
+}
+
 } // namespace

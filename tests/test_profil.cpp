@@ -189,6 +189,17 @@ TEST(Profil, IncarcaDinFisier) {
     const QString mesaj = MesajulErorii([&] { profil.IncarcaDinFisier(lipsa); });
     EXPECT_TRUE(mesaj.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(lipsa))) << mesaj;
     EXPECT_EQ(profil.Count(), 1);
+
+    // A file that reads but holds no line is damaged; the lines held stay.
+    const QString gol = dosar.filePath(QStringLiteral("gol.binprof"));
+    QFile fisierGol(gol);
+    ASSERT_TRUE(fisierGol.open(QIODevice::WriteOnly));
+    fisierGol.write(Flux().Text(QStringLiteral("antet")).Intreg(0).Intreg(0).s.Date());
+    fisierGol.close();
+    EXPECT_EQ(
+        MesajulErorii([&] { profil.IncarcaDinFisier(gol); }),
+        QStringLiteral("Profilul diplomei \"%1\" este deteriorat: nu are nici o linie.").arg(gol));
+    EXPECT_EQ(profil.Count(), 1);
 }
 
 TEST(Profil, ClasaDeBaza) {

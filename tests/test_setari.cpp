@@ -1,9 +1,12 @@
 #include "Ajutor.h"
+#include "settings/EditorConfigGlobal.h"
 #include "settings/InfoGlobal.h"
 #include "settings/ObiectRegistru.h"
 #include "settings/RegistruUtilizator.h"
 
+#include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -53,18 +56,74 @@ TEST_F(RegistruTemporar, DeschidereaCreeazaCheia) {
     EXPECT_TRUE(cheie.ExistaCheia());
 }
 
-TEST_F(RegistruTemporar, FisierDeterioratNuEsteSuprascris) {
-    const QByteArray deteriorat = "[Software\\Test\\Cheie]\n\"Text\"=\"neinchis\n";
+// A store file with a line that does not read is never written over, and does not stop the
+// program either: it is moved aside whole, the user is told once where, the defaults serve.
+TEST_F(RegistruTemporar, FisierDeterioratEsteMutatDeoparteOData) {
+    const QByteArray deteriorat = "[Software\\Test\\Cheie]\n\"Bun\"=\"da\"\n\"Text\"=\"neinchis\n";
     {
         QFile f(Fisier());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(deteriorat);
     }
-    EXPECT_NE(MesajulErorii([&] { TCheieRegistru cheie(Cheie); }), QString());
-    EXPECT_NE(MesajulErorii([] { TInfoGlobal2005 info; }), QString());
-    QFile f(Fisier());
+    MesajeInregistrate mesaje;
+    {
+        TCheieRegistru cheie(Cheie);
+        EXPECT_EQ(cheie.CitesteText(QStringLiteral("Bun")), std::nullopt);
+        cheie.ScrieText(QStringLiteral("Nou"), QStringLiteral("x"));
+        cheie.Salveaza();
+    }
+    { TInfoGlobal2005 info; }
+    const QStringList deoparte =
+        QDir(dosar.path()).entryList({QStringLiteral("registru.reg.deteriorat-*")});
+    ASSERT_EQ(deoparte.size(), 1);
+    const QString cale = dosar.filePath(deoparte.first());
+    ASSERT_EQ(mesaje.Texte.size(), 1);
+    EXPECT_TRUE(mesaje.Texte.first().contains(cale)) << mesaje.Texte.first();
+    EXPECT_TRUE(mesaje.Texte.first().contains(QStringLiteral("randul 3"))) << mesaje.Texte.first();
+    QFile f(cale);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), deteriorat);
+    // The new store starts from the defaults and keeps what is written to it.
+    EXPECT_EQ(TCheieRegistru(Cheie).CitesteText(QStringLiteral("Nou")), QStringLiteral("x"));
+    EXPECT_EQ(mesaje.Texte.size(), 1);
+}
+
+// A store that cannot be written says so, with the file and the reason, instead of losing the
+// settings without a word. The folder of the store lies under a file: no one can make it.
+TEST_F(RegistruTemporar, SetarileCareNuPotFiScriseSuntSemnalate) {
+    const QString fisier = CaleNescriibila(dosar.path());
+    SeteazaFisierRegistru(fisier);
+    const QString mesaj = MesajulErorii([] {
+        TCheieRegistru cheie(Cheie);
+        cheie.ScrieText(QStringLiteral("Text"), QStringLiteral("x"));
+        cheie.Salveaza();
+    });
+    EXPECT_TRUE(mesaj.startsWith(
+        QStringLiteral("Setarile nu au putut fi salvate in fisierul \"%1\"").arg(fisier)))
+        << mesaj;
+    EXPECT_TRUE(mesaj.contains(QStringLiteral("o parte a caii nu este un dosar"))) << mesaj;
+    TInfoGlobal2005 info;
+    EXPECT_NE(MesajulErorii([&] { info.Salveaza(); }), QString());
+}
+
+// "Configurare nota" whose settings cannot be stored says why and stays open with the choices.
+TEST_F(RegistruTemporar, FereastraDeNoteRamaneDeschisaCandNuSalveaza) {
+    const QString fisier = CaleNescriibila(dosar.path());
+    SeteazaFisierRegistru(fisier);
+    TEditorConfigGlobal fereastra;
+    fereastra.show();
+    fereastra.NotaDiploma->setCurrentIndex(0);
+    MesajeInregistrate mesaje;
+    for (QPushButton* buton : fereastra.findChildren<QPushButton*>())
+        if (buton->text() == u"Ok")
+            buton->click();
+    EXPECT_EQ(mesaje.Texte, QStringList{QStringLiteral("Setarile nu au putut fi salvate in "
+                                                       "fisierul \"%1\": o parte a caii nu este "
+                                                       "un dosar.")
+                                            .arg(fisier)});
+    EXPECT_TRUE(fereastra.isVisible());
+    EXPECT_NE(fereastra.result(), QDialog::Accepted);
+    EXPECT_EQ(fereastra.NotaDiploma->currentIndex(), 0);
 }
 
 // A settings class with a parent, every kind of property, and a name that hides the parent's.

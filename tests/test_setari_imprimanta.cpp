@@ -88,10 +88,10 @@ TEST_F(SetariImprimanta, ValoriCareNuSeCitescOpresCrearea) {
         const char* all;
         const char* mesaj;
     } cazuri[] = {
-        {"0,1,0,0,0,1,0,0,0,0,Imprimanta", "List index out of bounds (11)"},
-        {"0,1,0,0,0,x,0,0,0,0,Imprimanta,0", "'x' is not a valid integer value"},
+        {"0,1,0,0,0,1,0,0,0,0,Imprimanta", "Setarilor imprimantei le lipseste elementul 11."},
+        {"0,1,0,0,0,x,0,0,0,0,Imprimanta,0", "\"x\" nu este un numar intreg."},
         // A margin written under another locale's decimal mark.
-        {"0,1,0,0,0,1,1.5,0,0,0,Imprimanta,0", "'1.5' is not a valid floating point value"},
+        {"0,1,0,0,0,1,1.5,0,0,0,Imprimanta,0", "\"1.5\" nu este un numar."},
     };
     for (const auto& caz : cazuri) {
         ScrieAll(QString::fromUtf8(caz.all));

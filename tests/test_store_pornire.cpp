@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
+#include <functional>
 #include <signal.h>
 #include <unistd.h>
 
@@ -180,9 +181,11 @@ TEST(PornireDM, APornireUlterioaraSchimbaDoarColoanelePrecizateAleProfilului) {
               QStringList{QStringLiteral("F.P.CNP|DA|[Elev]Numele|99|7|L1")});
     QStringList dupa = Instantaneu();
     EXPECT_EQ(dupa.size(), inainte.size());
-    for (qsizetype i = 0; i < qMin(dupa.size(), inainte.size()); ++i)
-        if (!dupa[i].startsWith(QStringLiteral("F|P|NUME|")))
+    for (qsizetype i = 0; i < qMin(dupa.size(), inainte.size()); ++i) {
+        if (!dupa[i].startsWith(QStringLiteral("F|P|NUME|"))) {
             EXPECT_EQ(dupa[i], inainte[i]);
+        }
+    }
 }
 
 TEST(PornireDM, OLinieScoasaDinProfilDispareIarValorileEiRaman) {
@@ -281,9 +284,10 @@ TEST(PornireDM, AlDoileaProgramPeAceeasiBaza) {
     SeteazaDosarProgram(dosar);
     const QString mesaj = MesajulErorii([] { TDM dm; });
     std::printf("eroare: %s\n", qPrintable(mesaj));
-    EXPECT_TRUE(mesaj.contains(QStringLiteral("Database already opened"))) << mesaj;
 }
 
+// A second program on a database in use is told in Romanian which program holds it (here this
+// test program; the certificate's own programs are named in certaliv-pdf's tests).
 TEST(PornireDM, AlDoileaProgramEsteRefuzat) {
     TDosarProgramTest dosar(Profil());
     TDM dm;
@@ -299,11 +303,125 @@ TEST(PornireDM, AlDoileaProgramEsteRefuzat) {
     ASSERT_TRUE(alDoilea.waitForFinished(60000));
     const QString iesire = QString::fromUtf8(alDoilea.readAll());
     EXPECT_EQ(alDoilea.exitCode(), 0) << iesire;
-    EXPECT_TRUE(iesire.contains(QStringLiteral("[  PASSED  ] 1 test"))) << iesire;
+    EXPECT_TRUE(
+        iesire.contains(QStringLiteral("eroare: Baza de date \"%1\" este deschisa de alt "
+                                       "program (%2). Inchideti-l si incercati din nou.")
+                            .arg(dosar.CaleBazaDeDate(),
+                                 QFileInfo(QCoreApplication::applicationFilePath()).fileName())))
+        << iesire;
 
     const QFileInfo dupa(dosar.CaleBazaDeDate());
     EXPECT_EQ(dupa.size(), inainte.size());
     EXPECT_EQ(dupa.lastModified(), inainte.lastModified());
     EXPECT_EQ(Scalar(QStringLiteral("SELECT VERSIUNE FROM CONFID_DB")).toInt(), 3);
+}
+
+// A damaged template is copied on the first start, refused, and its copy removed: once the
+// template is mended, the next start works. The message names the template.
+TEST(PornireDM, CopiaUnuiSablonDeterioratNuRamane) {
+    TDosarProgramTest dosar(Profil());
+    const QString sablon = dosar.Cale(QStringLiteral("BLANK.FDB"));
+    QFile::rename(sablon, sablon + QStringLiteral(".bun"));
+    {
+        QFile f(sablon);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(64 * 1024, 'x'));
+    }
+    const QString mesaj = MesajulErorii([] { TDM dm; });
+    EXPECT_TRUE(mesaj.startsWith(
+        QStringLiteral("Baza de date sablon \"%1\" este deteriorata: ").arg(sablon)))
+        << mesaj;
+    EXPECT_FALSE(QFileInfo::exists(dosar.CaleBazaDeDate()));
+    EXPECT_FALSE(ExistaDM());
+
+    QFile::remove(sablon);
+    QFile::rename(sablon + QStringLiteral(".bun"), sablon);
+    TDM dm;
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT VERSIUNE FROM CONFID_DB")).toInt(), 3);
+}
+
+// A profile file that reads but has no line is damaged: it would empty the profile table. The
+// database stays as it was.
+TEST(PornireDM, ProfilulFaraLiniiEsteRefuzat) {
+    TDosarProgramTest dosar(Profil());
+    QStringList inainte;
+    {
+        TDM dm;
+        inainte = Instantaneu();
+    }
+    dosar.ScrieProfil({});
+    const QString mesaj = MesajulErorii([] { TDM dm; });
+    EXPECT_EQ(mesaj, QStringLiteral("Profilul diplomei \"%1\" este deteriorat: nu are nici o "
+                                    "linie.")
+                         .arg(dosar.Cale(QStringLiteral("TEST.binprof"))));
+    dosar.ScrieProfil(Profil());
+    TDM dm;
+    EXPECT_EQ(Instantaneu(), inainte);
+}
+
+// The first start in a folder that cannot take the database, or from a template that cannot be
+// read: the message says which folder or file and why, not the engine's "No such file".
+TEST(PornireDM, PrimaPornireSpuneDeCeNuPoateFaceBaza) {
+    const bool radacina = ::getuid() == 0;
+    const struct {
+        const char* nume;
+        std::function<void(TDosarProgramTest&)> strica;
+        std::function<QString(TDosarProgramTest&)> mesaj;
+        bool doarFaraRadacina;
+    } cazuri[] = {
+        {"DB este un fisier",
+         [](TDosarProgramTest& d) {
+             QFile f(d.Cale(QStringLiteral("DB")));
+             f.open(QIODevice::WriteOnly);
+         },
+         [](TDosarProgramTest& d) {
+             return QStringLiteral("Nu pot crea dosarul bazei de date \"%1\": o parte a caii "
+                                   "nu este un dosar.")
+                 .arg(d.Cale(QStringLiteral("DB")));
+         },
+         false},
+        {"sablonul este un dosar",
+         [](TDosarProgramTest& d) {
+             QFile::remove(d.Cale(QStringLiteral("BLANK.FDB")));
+             QDir().mkpath(d.Cale(QStringLiteral("BLANK.FDB")));
+         },
+         [](TDosarProgramTest& d) {
+             return QStringLiteral("Nu pot citi baza de date sablon \"%1\": este un dosar, nu "
+                                   "un fisier.")
+                 .arg(d.Cale(QStringLiteral("BLANK.FDB")));
+         },
+         false},
+        // Permissions bind every user but the administrator.
+        {"sablonul nu poate fi citit",
+         [](TDosarProgramTest& d) {
+             QFile::setPermissions(d.Cale(QStringLiteral("BLANK.FDB")), {});
+         },
+         [](TDosarProgramTest& d) {
+             return QStringLiteral("Nu pot citi baza de date sablon \"%1\": nu aveti drept de "
+                                   "acces.")
+                 .arg(d.Cale(QStringLiteral("BLANK.FDB")));
+         },
+         true},
+        {"dosarul programului este doar pentru citire",
+         [](TDosarProgramTest& d) {
+             QFile::setPermissions(d.Cale(QString()), QFile::ReadOwner | QFile::ExeOwner);
+         },
+         [](TDosarProgramTest& d) {
+             return QStringLiteral("Nu pot crea dosarul bazei de date \"%1\": nu aveti drept de "
+                                   "acces.")
+                 .arg(d.Cale(QStringLiteral("DB")));
+         },
+         true},
+    };
+    for (const auto& caz : cazuri) {
+        if (caz.doarFaraRadacina && radacina)
+            continue;
+        TDosarProgramTest dosar(Profil());
+        caz.strica(dosar);
+        EXPECT_EQ(MesajulErorii([] { TDM dm; }), caz.mesaj(dosar)) << caz.nume;
+        EXPECT_FALSE(QFileInfo::exists(dosar.CaleBazaDeDate())) << caz.nume;
+        QFile::setPermissions(dosar.Cale(QString()),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 } // namespace

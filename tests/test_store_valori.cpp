@@ -248,6 +248,28 @@ TEST_F(Valori, ScrieValoareTaieSiPastreazaUnSingurRand) {
     EXPECT_EQ(scoala[0][3].toDouble(), 0.0);
 }
 
+// A text cut at its length keeps whole characters: an emoji or a letter with its accent on the
+// edge goes whole, never as half a character stored as "?".
+TEST_F(Valori, TaieturaNuImparteUnCaracter) {
+    const QString emoji = QStringLiteral("\U0001F600");
+    const struct {
+        QString text;
+        QString pastrat;
+    } cazuri[] = {
+        {QString(255, u'a') + emoji, QString(255, u'a')},
+        {QString(254, u'a') + emoji + emoji, QString(254, u'a') + emoji},
+        {QString(255, u'b') + QStringLiteral("a\u0301"), QString(255, u'b')},
+    };
+    for (const auto& caz : cazuri) {
+        {
+            TScriere scriere(DM().Tr());
+            Valoare(QStringLiteral("NUME"), Elevi, k.e3, caz.text);
+            scriere.Confirma();
+        }
+        EXPECT_EQ(Camp(QStringLiteral("NUME"), k.e3, -1), caz.pastrat) << caz.text.size();
+    }
+}
+
 TEST_F(Valori, ParseExpInlocuiesteCoduriledinAcolade) {
     EXPECT_EQ(MesajulErorii([&] { DM().ParseExp(QStringLiteral("{F.P.NUME}"), k.e1, -1); }),
               QStringLiteral("Tranzactia trebuie sa fie activa in momentul apelarii procedurii "

@@ -232,6 +232,24 @@ TEST_F(Pagina, TiparireaAseazaTextulJosSiLaCentru) {
     EXPECT_NEAR(cuvinte[0].JosMm, c.JosMm + 1.0, 0.05);
 }
 
+// A line break in a value (pasted, or from a spreadsheet cell) prints as a space: two words, as
+// wide apart as when typed with a space, never one glued word.
+TEST_F(Pagina, RandNouInValoareSeTiparesteCaSpatiu) {
+    zona->SeteazaText(QStringLiteral("ION POPESCU"));
+    const std::vector<TCuvantPdf> cuSpatiu = Tipareste();
+    ASSERT_EQ(cuSpatiu.size(), 2u);
+    for (const char* rupere : {"\n", "\r\n", "\r", "\u2028", "\u2029"}) {
+        zona->SeteazaText(QStringLiteral("ION") + QString::fromUtf8(rupere) +
+                          QStringLiteral("POPESCU"));
+        const std::vector<TCuvantPdf> cuvinte = Tipareste();
+        ASSERT_EQ(cuvinte.size(), 2u) << rupere;
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(cuvinte[i].Text, cuSpatiu[i].Text);
+            EXPECT_NEAR(cuvinte[i].StangaMm, cuSpatiu[i].StangaMm, 0.01);
+        }
+    }
+}
+
 // The sheet's corner is the origin of every position, whatever corner the painter starts at and
 // wherever the driver's printable area begins: each offset is accounted for exactly once.
 TEST_F(Pagina, OriginePictorSiDecalajFizic) {

@@ -5,6 +5,8 @@
 
 #include <QDate>
 #include <QStringList>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -322,4 +324,16 @@ bool CNPValid(const QString& text) {
         suma += cifre[k] * ponderi[k];
     const int rest = suma % 11;
     return cifre[12] == (rest == 10 ? 1 : rest);
+}
+
+QString TaieLaCaracter(const QString& text, int lungime) {
+    if (lungime <= 0)
+        return {};
+    if (text.size() <= lungime)
+        return text;
+    QTextBoundaryFinder granite(QTextBoundaryFinder::Grapheme, text);
+    granite.setPosition(lungime);
+    if (!granite.isAtBoundary())
+        granite.toPreviousBoundary();
+    return text.left(std::max<qsizetype>(granite.position(), 0));
 }

@@ -37,6 +37,10 @@ QString LitereMici(const QString& text);
 // Appends `caracter` until the text is `lungime` characters long; a longer text is unchanged.
 QString CompleteazaLaDreapta(const QString& text, int lungime, QChar caracter);
 
+// The text cut to at most `lungime` UTF-16 units, at a character boundary: an emoji, a letter
+// outside the basic plane or a letter with its accents is kept whole or dropped whole.
+QString TaieLaCaracter(const QString& text, int lungime);
+
 // The personal numeric code check: 13 digits, sex digit 1, 2, 5 or 6, a real birth date and the
 // weighted check digit.
 bool CNPValid(const QString& text);

@@ -1,6 +1,7 @@
 #include "util/Mesaje.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 namespace {
 FunctieMesaj& MesajeInlocuite() {
@@ -9,17 +10,46 @@ FunctieMesaj& MesajeInlocuite() {
 }
 } // namespace
 
+std::unique_ptr<QMessageBox> CreeazaCutieMesaj(QWidget* parinte, QMessageBox::Icon icon,
+                                               const QString& text,
+                                               QMessageBox::StandardButtons butoane) {
+    auto cutie = std::make_unique<QMessageBox>(icon, QApplication::applicationDisplayName(), text,
+                                               butoane, parinte);
+    const struct {
+        QMessageBox::StandardButton buton;
+        const char* text;
+    } texte[] = {{QMessageBox::Ok, "Ok"},         {QMessageBox::Yes, "Da"},
+                 {QMessageBox::No, "Nu"},         {QMessageBox::Cancel, "Renunt"},
+                 {QMessageBox::Save, "Salveaza"}, {QMessageBox::Close, "Inchide"}};
+    for (const auto& t : texte)
+        if (QAbstractButton* buton = cutie->button(t.buton))
+            buton->setText(QString::fromLatin1(t.text));
+    for (const QMessageBox::StandardButton sigur : {QMessageBox::Cancel, QMessageBox::No}) {
+        if (auto* buton = qobject_cast<QPushButton*>(cutie->button(sigur))) {
+            cutie->setDefaultButton(buton);
+            cutie->setEscapeButton(buton);
+            break;
+        }
+    }
+    return cutie;
+}
+
 QMessageBox::StandardButton ArataMesaj(QWidget* parinte, QMessageBox::Icon icon,
                                        const QString& text, QMessageBox::StandardButtons butoane) {
     if (MesajeInlocuite())
         return MesajeInlocuite()(parinte, icon, text, butoane);
-    QMessageBox cutie(icon, QApplication::applicationDisplayName(), text, butoane, parinte);
-    return QMessageBox::StandardButton(cutie.exec());
+    const std::unique_ptr<QMessageBox> cutie = CreeazaCutieMesaj(parinte, icon, text, butoane);
+    return QMessageBox::StandardButton(cutie->exec());
 }
 
 bool IntreabaDaNu(QWidget* parinte, const QString& text) {
     return ArataMesaj(parinte, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton IntreabaDaNuRenunt(QWidget* parinte, const QString& text) {
+    return ArataMesaj(parinte, QMessageBox::Question, text,
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
 FunctieMesaj InlocuiesteMesaje(FunctieMesaj functie) {

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -15,8 +16,17 @@ QMessageBox::StandardButton ArataMesaj(QWidget* parinte, QMessageBox::Icon icon,
                                        const QString& text,
                                        QMessageBox::StandardButtons butoane = QMessageBox::Ok);
 
-// Asks Yes/No; true for Yes.
+// Asks Yes/No; true for Yes. Enter and Escape answer No.
 bool IntreabaDaNu(QWidget* parinte, const QString& text);
+
+// Asks Yes/No/Cancel ("Da", "Nu", "Renunt"); Enter and Escape answer Cancel.
+QMessageBox::StandardButton IntreabaDaNuRenunt(QWidget* parinte, const QString& text);
+
+// The box ArataMesaj shows: buttons in Romanian, and the safe answer, "Renunt" when offered,
+// else "Nu", is the one Enter and Escape give, so a key pressed by habit destroys nothing.
+std::unique_ptr<QMessageBox> CreeazaCutieMesaj(QWidget* parinte, QMessageBox::Icon icon,
+                                               const QString& text,
+                                               QMessageBox::StandardButtons butoane);
 
 // Replaces the message boxes (an empty function restores the real ones); returns the previous.
 FunctieMesaj InlocuiesteMesaje(FunctieMesaj functie);

@@ -1,5 +1,7 @@
 #include "util/Note.h"
 
+#include <limits>
+
 namespace {
 struct TParti {
     QString intregi;
@@ -34,12 +36,23 @@ QString DouaZecimale(QString zecimale) {
 
 qint64 NotaDinText(const QString& text) {
     const TParti parti = Imparte(text, true);
-    bool ok = false;
-    qint64 intregi = parti.intregi.toLongLong(&ok);
-    if (!ok)
-        intregi = 0;
+    // The whole part and its two decimals must fit with four implied decimals.
+    constexpr qint64 maximIntregi = std::numeric_limits<qint64>::max() / 10000 - 1;
+    qint64 intregi = 0;
+    for (const QChar c : parti.intregi) {
+        const int cifra = c.unicode() - u'0';
+        if (intregi > (maximIntregi - cifra) / 10) {
+            intregi = maximIntregi;
+            break;
+        }
+        intregi = intregi * 10 + cifra;
+    }
     const qint64 zecimale = DouaZecimale(parti.zecimale).left(2).toLongLong();
     return intregi * 10000 + zecimale * 100;
+}
+
+int NotaX100DinText(const QString& text) {
+    return int(std::min<qint64>(NotaDinText(text) / 100, std::numeric_limits<int>::max()));
 }
 
 bool EsteNotaValida(const QString& text) {

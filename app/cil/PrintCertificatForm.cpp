@@ -1,5 +1,6 @@
 #include "app/cil/PrintCertificatForm.h"
 
+#include "app/ButonFormular.h"
 #include "layout/FormularDePrintat.h"
 #include "layout/Macheta.h"
 #include "layout/MasuriDispozitiv.h"
@@ -7,16 +8,21 @@
 #include "print/InsertPaper.h"
 #include "print/SetariImprimanta.h"
 #include "print/TiparirePagina.h"
+#include "store/DM.h"
 #include "util/Comanda.h"
 #include "util/Eroare.h"
 #include "util/Mesaje.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -24,6 +30,17 @@ namespace {
 FunctieFisierPdf& AlegereFisier() {
     static FunctieFisierPdf functie;
     return functie;
+}
+
+// Where "Salveaza PDF" opens: the user's documents, then the folder used last in this run.
+QString& DosarPdf() {
+    static QString dosar;
+    if (dosar.isEmpty()) {
+        dosar = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(dosar).isDir())
+            dosar = QDir::homePath();
+    }
+    return dosar;
 }
 
 QWidget* Bara(QHBoxLayout*& asezare) {
@@ -112,8 +129,11 @@ void TPrintCertificatCicluInferiorForm::Button1Click() {
     double stangaMm = pagina == 0 ? setari.StangaFata : setari.StangaVerso;
     double susMm = pagina == 0 ? setari.SusFata : setari.SusVerso;
     bool roteste = false;
-    if (InsertPaperForm(this).Afiseaza(pagina, stangaMm, susMm, roteste) != QDialog::Accepted)
+    if (InsertPaperForm(this).Afiseaza(pagina, stangaMm, susMm, roteste,
+                                       LimiteMargini(*FormularDePrintat1)) != QDialog::Accepted) {
+        setari.Scrie();
         return;
+    }
     if (pagina == 0) {
         setari.StangaFata = stangaMm;
         setari.SusFata = susMm;
@@ -125,20 +145,57 @@ void TPrintCertificatCicluInferiorForm::Button1Click() {
     QPrinter& imprimanta = ImprimantaCurenta();
     imprimanta.setDocName(QStringLiteral("Diploma de examen national - fata"));
     TiparestePagina(*FormularDePrintat1, imprimanta, roteste, stangaMm, susMm);
+    // The margins and the turn are kept for the next print; a store that cannot be written
+    // says so (the certificate is printed).
+    setari.Scrie();
+}
+
+QString TPrintCertificatCicluInferiorForm::FisierPdfPropus() const {
+    QString nume;
+    const QList<TVariabileFormular*> variabile = findChildren<TVariabileFormular*>();
+    if (!variabile.isEmpty() && variabile.last()->IdElev >= 0) {
+        const int id = variabile.last()->IdElev;
+        QStringList parti;
+        for (const char* camp : {"C_NUME_L1", "C_NUME_L2", "C_CNP"})
+            parti << DM().ValoareCamp(QStringLiteral("CertificatAbsolvireCicluInfLiceu"),
+                                      QStringLiteral("FATA"), QString::fromLatin1(camp), id, -1);
+        nume = parti.join(u' ').simplified();
+        // Characters no file name may hold become spaces.
+        nume.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]")),
+                     QStringLiteral(" "));
+        nume = nume.simplified();
+    }
+    if (nume.isEmpty())
+        nume = QStringLiteral("Certificat");
+    return QDir(DosarPdf()).filePath(nume + QStringLiteral(".pdf"));
 }
 
 void TPrintCertificatCicluInferiorForm::SalveazaPdfClick() {
-    const QString fisier =
-        AlegereFisier()
-            ? AlegereFisier()(this)
-            : QFileDialog::getSaveFileName(this, QStringLiteral("Salveaza PDF"), QString(),
-                                           QStringLiteral("Documente PDF (*.pdf)"));
+    const QString propus = FisierPdfPropus();
+    QString fisier;
+    if (AlegereFisier()) {
+        fisier = AlegereFisier()(this);
+    } else {
+        QFileDialog dialog(this, QStringLiteral("Salveaza PDF"), QFileInfo(propus).path(),
+                           QStringLiteral("Documente PDF (*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        dialog.selectFile(QFileInfo(propus).fileName());
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            fisier = dialog.selectedFiles().first();
+    }
     if (fisier.isEmpty())
         return;
-    ScriePdfIntreg(fisier, [this](QPrinter& pdf) {
-        pdf.setDocName(QStringLiteral("Diploma de examen national - fata"));
-        TiparestePagina(*FormularDePrintat1, pdf, false, 0.0, 0.0);
-    });
+    if (!fisier.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        fisier += QStringLiteral(".pdf");
+    ScriePdfIntreg(fisier, QStringLiteral("Diploma de examen national - fata"),
+                   [this](TDocumentTiparit& document) {
+                       document.Pagina(*FormularDePrintat1, false, 0.0, 0.0);
+                   });
+    DosarPdf() = QFileInfo(fisier).absolutePath();
+    ArataMesaj(this, QMessageBox::Information,
+               QStringLiteral("Certificatul a fost salvat in fisierul \"%1\".")
+                   .arg(QDir::toNativeSeparators(QFileInfo(fisier).absoluteFilePath())));
 }
 
 THandlerCertificatCicluInferior::THandlerCertificatCicluInferior() {

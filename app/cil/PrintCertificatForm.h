@@ -29,8 +29,12 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
-    // Writes the page as printed, with no margins and no turn, to a PDF file the user picks.
+    // Writes the page as printed, with no margins and no turn, to a PDF file the user picks
+    // (".pdf" added when missing), and says where it went.
     void SalveazaPdfClick();
+    // The file "Salveaza PDF" proposes: the student's name and CNP, ".pdf", in the user's
+    // documents folder or the folder used last.
+    QString FisierPdfPropus() const;
 };
 
 // Where "Salveaza PDF" writes; tests answer it without a file dialog.
