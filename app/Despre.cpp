@@ -18,9 +18,8 @@ QString ComponenteLibere() {
         {QStringLiteral("Firebird 3"),
          QStringLiteral("baza de date: biblioteca client și motorul încorporat"),
          QStringLiteral("Initial Developer's Public License 1.0 și InterBase Public License 1.0")},
-        {QStringLiteral("FreeXL"), QStringLiteral("citirea foilor de calcul Excel"),
-         QStringLiteral("Mozilla Public License 1.1, GNU GPL 2 sau mai nouă ori GNU LGPL 2.1 "
-                        "sau mai nouă, la alegere")},
+        {QStringLiteral("QuaZip"), QStringLiteral("citirea foilor de calcul .xlsx și .ods"),
+         QStringLiteral("GNU LGPL 2.1 sau mai nouă, cu excepția pentru legarea statică")},
         {QStringLiteral("Fonturile Liberation"), QStringLiteral("textele certificatului"),
          QStringLiteral("SIL Open Font License 1.1")},
     };

@@ -22,20 +22,6 @@ bool ExistaFisierul(const QString& indicativ) {
            QFileInfo(NormalizeazaCale(DosarProgram() + u'/' + NumeFaraDosar(fisier))).isFile();
 }
 
-QImage Decodeaza(const TResursaExterna& resursa, const QString& indicativ) {
-    const char* format = resursa.Tip == TipResursa::Bmp    ? "BMP"
-                         : resursa.Tip == TipResursa::Jpeg ? "JPEG"
-                         : resursa.Tip == TipResursa::Png  ? "PNG"
-                                                           : nullptr;
-    if (!format)
-        throw Eroare(QStringLiteral("Resursa exista dar nu este de tip BMP, JPG sau PNG!"));
-    QImage imagine = QImage::fromData(resursa.Date, format);
-    if (imagine.isNull())
-        throw Eroare(QStringLiteral("Resursa externa \"%1\" nu este o imagine %2 care se poate "
-                                    "citi.")
-                         .arg(indicativ, QLatin1String(format)));
-    return imagine;
-}
 } // namespace
 
 TERImage::TERImage(QWidget* parinte)
@@ -50,7 +36,7 @@ void TERImage::SetIndicativER(const QString& indicativ) {
         return;
     }
     const TResursaExterna resursa = CitesteResursaExterna(indicativ);
-    SchimbaImaginea(Decodeaza(resursa, indicativ), resursa.Tip);
+    SchimbaImaginea(ImagineResursa(resursa, indicativ), resursa.Tip);
 }
 
 void TERImage::SeteazaImagine(const QImage& imagine) {

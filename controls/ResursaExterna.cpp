@@ -136,6 +136,21 @@ TResursaExterna CitesteResursaExterna(const QString& indicativ) {
         QStringLiteral("Nu am gasit resursa \"%1\" in fisierul\r\n%2").arg(id.Resursa, cale));
 }
 
+QImage ImagineResursa(const TResursaExterna& resursa, const QString& indicativ) {
+    const char* format = resursa.Tip == TipResursa::Bmp    ? "BMP"
+                         : resursa.Tip == TipResursa::Jpeg ? "JPEG"
+                         : resursa.Tip == TipResursa::Png  ? "PNG"
+                                                           : nullptr;
+    if (!format)
+        throw Eroare(QStringLiteral("Resursa exista dar nu este de tip BMP, JPG sau PNG!"));
+    QImage imagine = QImage::fromData(resursa.Date, format);
+    if (imagine.isNull())
+        throw Eroare(QStringLiteral("Resursa externa \"%1\" nu este o imagine %2 care se poate "
+                                    "citi.")
+                         .arg(indicativ, QLatin1String(format)));
+    return imagine;
+}
+
 void ScrieFisierResurse(const QString& cale, const std::vector<TIntrareResursa>& intrari) {
     QByteArray director, date;
     const qint64 inceputDate = 4 + MarimeIntrare * qint64(intrari.size());

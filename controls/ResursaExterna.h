@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct TResursaExterna {
 // Reads a resource; a malformed identifier, a missing file or resource and a damaged file are
 // errors with their messages, never a read past the end of the file.
 TResursaExterna CitesteResursaExterna(const QString& indicativ);
+
+// The picture a resource holds, decoded as its kind says; an error when it is no BMP, JPEG or
+// PNG picture that decodes.
+QImage ImagineResursa(const TResursaExterna& resursa, const QString& indicativ);
 
 struct TIntrareResursa {
     QString Nume;

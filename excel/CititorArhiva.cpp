@@ -20,6 +20,8 @@
 namespace {
 // More parts than any spreadsheet has: a central directory beyond it is refused unread.
 constexpr int NumarMaximParti = 10000;
+// The most characters of one cell, as in Excel.
+constexpr qsizetype LungimeMaximaCelula = 32767;
 // The largest repetition of a row or cell an .ods may ask for.
 constexpr qint64 RepetareMaxima = std::numeric_limits<qint32>::max();
 
@@ -95,6 +97,53 @@ private:
     QuaZip zip_;
 };
 
+// More levels of nested elements than any spreadsheet has. The XML reader keeps a record of
+// every open element, so a part nested deeper is refused as it reaches the limit.
+constexpr int AdancimeMaxima = 256;
+
+// The XML reader of the parts: Qt's, with the depth of the elements counted on every token,
+// also on those its helpers for skipping an element and reading its text go through.
+class TXml : public QXmlStreamReader {
+public:
+    explicit TXml(const QByteArray& date)
+        : QXmlStreamReader(date) {}
+
+    TokenType readNext() {
+        const TokenType token = QXmlStreamReader::readNext();
+        if (token == StartElement && ++adancime_ > AdancimeMaxima)
+            raiseError(QStringLiteral("elemente imbricate pe mai mult de %1 niveluri")
+                           .arg(AdancimeMaxima));
+        else if (token == EndElement)
+            --adancime_;
+        return token;
+    }
+
+    // From the start of an element to its end.
+    void skipCurrentElement() { PanaLaSfarsit(nullptr); }
+
+    // The text of the element and of those inside it, read to its end.
+    QString readElementText() {
+        QString text;
+        PanaLaSfarsit(&text);
+        return text;
+    }
+
+private:
+    void PanaLaSfarsit(QString* text) {
+        for (int adancime = 1; adancime > 0 && !atEnd();) {
+            const TokenType token = readNext();
+            if (token == StartElement)
+                ++adancime;
+            else if (token == EndElement)
+                --adancime;
+            else if (text && (token == Characters || token == EntityReference))
+                *text += QXmlStreamReader::text();
+        }
+    }
+
+    int adancime_ = 0;
+};
+
 // The reader's own error, or one we raised on it, with the part, line and column.
 void VerificaXml(const QXmlStreamReader& xml, const QString& fisier, const QString& parte) {
     if (xml.hasError())
@@ -106,7 +155,7 @@ void VerificaXml(const QXmlStreamReader& xml, const QString& fisier, const QStri
 }
 
 // A whole number attribute of at least 1 and at most `maxim`; `implicit` when absent.
-qint64 NumarAtribut(QXmlStreamReader& xml, QStringView valoare, qint64 implicit, qint64 maxim) {
+qint64 NumarAtribut(TXml& xml, QStringView valoare, qint64 implicit, qint64 maxim) {
     if (valoare.isEmpty())
         return implicit;
     bool ok = false;
@@ -120,72 +169,6 @@ qint64 NumarAtribut(QXmlStreamReader& xml, QStringView valoare, qint64 implicit,
 
 // ---------------------------------------------------------------------------------------------
 // Office Open XML
-
-// How a number cell is shown, from the number format of its style.
-enum class TFelNumar : quint8 { Numar, Data, Ora, DataOra };
-
-TFelNumar FelFormat(int id, const QString& cod) {
-    if ((id >= 14 && id <= 17) || (id >= 27 && id <= 31) || (id >= 34 && id <= 36) ||
-        (id >= 50 && id <= 58))
-        return TFelNumar::Data;
-    if ((id >= 18 && id <= 21) || (id >= 32 && id <= 33) || (id >= 45 && id <= 47))
-        return TFelNumar::Ora;
-    if (id == 22)
-        return TFelNumar::DataOra;
-    // A custom format is a date when, outside quoted text, escapes and [colours], it holds the
-    // letters of days or years; a time when it holds hours or seconds.
-    bool data = false;
-    bool ora = false;
-    for (qsizetype i = 0; i < cod.size(); ++i) {
-        const QChar c = cod[i].toLower();
-        if (c == u'"') {
-            i = cod.indexOf(u'"', i + 1);
-            if (i < 0)
-                break;
-        } else if (c == u'\\' || c == u'_' || c == u'*') {
-            ++i;
-        } else if (c == u'[') {
-            const qsizetype sfarsit = cod.indexOf(u']', i);
-            const QString interior = cod.mid(i + 1, sfarsit - i - 1).toLower();
-            if (interior.startsWith(u'h') || interior.startsWith(u'm') || interior.startsWith(u's'))
-                ora = true;
-            if (sfarsit < 0)
-                break;
-            i = sfarsit;
-        } else if (c == u'd' || c == u'y') {
-            data = true;
-        } else if (c == u'h' || c == u's') {
-            ora = true;
-        }
-    }
-    if (data)
-        return ora ? TFelNumar::DataOra : TFelNumar::Data;
-    return ora ? TFelNumar::Ora : TFelNumar::Numar;
-}
-
-// A date serial of the workbook's date system.
-TCelulaExcel CelulaData(double serial, bool sistem1904, TFelNumar fel) {
-    if (!(serial >= 0 && serial < 2958466))
-        return TCelulaExcel::CuTip(TCelulaExcel::TTip::Nepreluabila);
-    qint64 zile = qint64(std::floor(serial));
-    qint64 secunde = std::llround((serial - double(zile)) * 86400.0);
-    if (secunde >= 86400) {
-        ++zile;
-        secunde -= 86400;
-    }
-    // The 1900 system counts a 29 February 1900 that never was.
-    const QDate baza =
-        sistem1904 ? QDate(1904, 1, 1) : (zile < 60 ? QDate(1899, 12, 31) : QDate(1899, 12, 30));
-    const QDateTime moment(baza.addDays(zile), QTime(0, 0).addSecs(int(secunde)));
-    switch (fel) {
-    case TFelNumar::Ora:
-        return TCelulaExcel::DinText(TextOra(moment.time()));
-    case TFelNumar::DataOra:
-        return TCelulaExcel::DinText(TextDataOra(moment));
-    default:
-        return TCelulaExcel::DinText(TextData(moment.date()));
-    }
-}
 
 // Control characters are written _xHHHH_ in these files.
 QString FaraEscapari(QString text) {
@@ -206,14 +189,14 @@ QString FaraEscapari(QString text) {
 
 // The text of a string item (<si> or <is>): its <t> parts, without the phonetic runs; the
 // reader ends on the item's end.
-QString TextElement(QXmlStreamReader& xml) {
+QString TextElement(TXml& xml) {
     QString text;
     int adancime = 1;
     while (adancime > 0 && !xml.atEnd()) {
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
             if (xml.name() == u"t")
-                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                text += xml.readElementText();
             else if (xml.name() == u"rPh")
                 xml.skipCurrentElement();
             else
@@ -239,7 +222,7 @@ QHash<QString, TRelatie> Relatii(TArhiva& arhiva, const QString& parte) {
     QHash<QString, TRelatie> relatii;
     if (!arhiva.Are(fisierRelatii))
         return relatii;
-    QXmlStreamReader xml(arhiva.Citeste(fisierRelatii));
+    TXml xml(arhiva.Citeste(fisierRelatii));
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"Relationship")
             continue;
@@ -287,7 +270,7 @@ public:
 protected:
     TFoaieCitita CitesteFoaia(int index) override {
         const QString parte = partiFoi_[index];
-        QXmlStreamReader xml(arhiva_->Citeste(parte));
+        TXml xml(arhiva_->Citeste(parte));
         TFoaieCitita foaie;
         qint64 rand = -1;
         qint64 coloana = -1;
@@ -323,7 +306,7 @@ protected:
 
 private:
     void CitesteRegistrul(const QString& parte, const QHash<QString, TRelatie>& relatii) {
-        QXmlStreamReader xml(arhiva_->Citeste(parte));
+        TXml xml(arhiva_->Citeste(parte));
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
@@ -340,7 +323,7 @@ private:
                 if (!relatii.contains(id))
                     xml.raiseError(QStringLiteral("foaia %1 nu are parte")
                                        .arg(atribute.value(QLatin1StringView("name"))));
-                numeFoi_ << atribute.value(QLatin1StringView("name")).toString();
+                AdaugaFoaia(atribute.value(QLatin1StringView("name")).toString());
                 partiFoi_ << relatii.value(id).Tinta;
             }
         }
@@ -348,15 +331,21 @@ private:
     }
 
     void CitesteTextele(const QString& parte) {
-        QXmlStreamReader xml(arhiva_->Citeste(parte));
-        while (!xml.atEnd())
-            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si")
-                texte_ << TextElement(xml);
+        TXml xml(arhiva_->Citeste(parte));
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"si")
+                continue;
+            if (texte_.size() >= NumarMaximTexte) {
+                xml.raiseError(QStringLiteral("mai mult de %1 texte").arg(NumarMaximTexte));
+                break;
+            }
+            texte_ << TextElement(xml);
+        }
         VerificaXml(xml, Fisier(), parte);
     }
 
     void CitesteStilurile(const QString& parte) {
-        QXmlStreamReader xml(arhiva_->Citeste(parte));
+        TXml xml(arhiva_->Citeste(parte));
         QHash<int, QString> formate;
         bool inCellXfs = false;
         while (!xml.atEnd()) {
@@ -380,7 +369,7 @@ private:
     }
 
     // The cell the reader stands on, read to its end.
-    TCelulaExcel Celula(QXmlStreamReader& xml, const QString& tip, qint64 stil) {
+    TCelulaExcel Celula(TXml& xml, const QString& tip, qint64 stil) {
         QString valoare;
         std::optional<QString> textInline;
         while (!xml.atEnd()) {
@@ -390,7 +379,7 @@ private:
             if (token != QXmlStreamReader::StartElement)
                 continue;
             if (xml.name() == u"v")
-                valoare = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                valoare = xml.readElementText();
             else if (xml.name() == u"is")
                 textInline = TextElement(xml);
             else
@@ -424,13 +413,12 @@ private:
             return TCelulaExcel::DinText(TextDataOra(moment));
         }
         const double numar = valoare.toDouble(&ok);
-        if (!ok || !std::isfinite(numar))
+        if (!ok)
             return TCelulaExcel::CuTip(TTip::Nepreluabila);
-        const TFelNumar fel =
-            stil >= 0 && stil < qint64(feluri_.size()) ? feluri_[size_t(stil)] : TFelNumar::Numar;
-        if (fel != TFelNumar::Numar)
-            return CelulaData(numar, sistem1904_, fel);
-        return TCelulaExcel::DinText(TextNumar(numar));
+        return CelulaNumar(numar,
+                           stil >= 0 && stil < qint64(feluri_.size()) ? feluri_[size_t(stil)]
+                                                                      : TFelNumar::Numar,
+                           sistem1904_);
     }
 
     std::unique_ptr<TArhiva> arhiva_;
@@ -456,7 +444,7 @@ bool Este(const QXmlStreamReader& xml, const QString& ns, QStringView nume) {
 
 // The text of the cell the reader stands on, its paragraphs on lines, comments left out; the
 // reader ends on the cell's end.
-QString TextCelulaOds(QXmlStreamReader& xml) {
+QString TextCelulaOds(TXml& xml) {
     QString text;
     int adancime = 1;
     int paragrafe = 0;
@@ -491,12 +479,18 @@ QString TextCelulaOds(QXmlStreamReader& xml) {
         } else if (token == QXmlStreamReader::Characters && inParagraf > 0) {
             text += xml.text();
         }
+        // A few bytes of spaces written as a count stand for many characters.
+        if (text.size() > LungimeMaximaCelula) {
+            xml.raiseError(
+                QStringLiteral("o celula are mai mult de %1 caractere").arg(LungimeMaximaCelula));
+            break;
+        }
     }
     return text;
 }
 
 // The cell the reader stands on, read to its end.
-TCelulaExcel CelulaOds(QXmlStreamReader& xml) {
+TCelulaExcel CelulaOds(TXml& xml) {
     using TTip = TCelulaExcel::TTip;
     const auto atribute = xml.attributes();
     const QString tip = atribute.value(NsOffice, QLatin1StringView("value-type")).toString();
@@ -551,10 +545,10 @@ public:
         if (arhiva->Are(manifest) && AreCriptare(arhiva->Citeste(manifest)))
             throw Eroare(MesajFisierCuParola(Fisier()));
         continut_ = arhiva->Citeste(QStringLiteral("content.xml"));
-        QXmlStreamReader xml(continut_);
+        TXml xml(continut_);
         while (!xml.atEnd()) {
             if (xml.readNext() == QXmlStreamReader::StartElement && Este(xml, NsTable, u"table")) {
-                numeFoi_ << xml.attributes().value(NsTable, QLatin1StringView("name")).toString();
+                AdaugaFoaia(xml.attributes().value(NsTable, QLatin1StringView("name")).toString());
                 xml.skipCurrentElement();
             }
         }
@@ -565,7 +559,7 @@ public:
 
 protected:
     TFoaieCitita CitesteFoaia(int index) override {
-        QXmlStreamReader xml(continut_);
+        TXml xml(continut_);
         TFoaieCitita foaie;
         int tabel = -1;
         while (!xml.atEnd()) {
@@ -584,7 +578,7 @@ protected:
 
 private:
     static bool AreCriptare(const QByteArray& manifest) {
-        QXmlStreamReader xml(manifest);
+        TXml xml(manifest);
         while (!xml.atEnd())
             if (xml.readNext() == QXmlStreamReader::StartElement &&
                 Este(xml, NsManifest, u"encryption-data"))
@@ -593,7 +587,7 @@ private:
     }
 
     // The rows of the table the reader stands on, to its end; rows may be grouped.
-    static void CitesteTabelul(QXmlStreamReader& xml, TFoaieCitita& foaie) {
+    static void CitesteTabelul(TXml& xml, TFoaieCitita& foaie) {
         qint64 rand = 0;
         int adancime = 1;
         while (adancime > 0 && !xml.atEnd()) {
@@ -620,8 +614,7 @@ private:
         }
     }
 
-    static void CitesteRandul(QXmlStreamReader& xml, TFoaieCitita& foaie, qint64 rand,
-                              qint64 repetari) {
+    static void CitesteRandul(TXml& xml, TFoaieCitita& foaie, qint64 rand, qint64 repetari) {
         qint64 coloana = 0;
         while (!xml.atEnd()) {
             const auto token = xml.readNext();

@@ -102,7 +102,7 @@ public:
                                          .arg(linieCitat));
         if (!camp.isEmpty() || citat || coloana > 0)
             incheieCamp();
-        numeFoi_ << QFileInfo(fisier).completeBaseName();
+        AdaugaFoaia(QFileInfo(fisier).completeBaseName());
     }
 
 protected:

@@ -121,13 +121,17 @@ bool AreFormaCnp(const QString& text) {
 }
 
 void FiltreazaRandurile(TListaColoaneExcel& coloane) {
-    std::vector<int> pastrate;
-    for (int rand = 0; rand < coloane.NumarRanduri(); ++rand) {
-        bool areCnp = false;
-        for (int c = 0; c < coloane.Count() && !areCnp; ++c)
-            areCnp = AreFormaCnp(coloane.Items(c).Texte[rand]);
-        if (areCnp)
-            pastrate.push_back(rand);
+    // Column by column, each column's texts in their order.
+    std::vector<bool> areCnp(size_t(coloane.NumarRanduri()));
+    for (int c = 0; c < coloane.Count(); ++c) {
+        const QStringList& texte = coloane.Items(c).Texte;
+        for (qsizetype rand = 0; rand < qsizetype(areCnp.size()); ++rand)
+            if (!areCnp[size_t(rand)] && AreFormaCnp(texte[rand]))
+                areCnp[size_t(rand)] = true;
     }
+    std::vector<int> pastrate;
+    for (size_t rand = 0; rand < areCnp.size(); ++rand)
+        if (areCnp[rand])
+            pastrate.push_back(int(rand));
     coloane.PastreazaRandurile(pastrate);
 }

@@ -41,6 +41,79 @@ QString TextBoolean(bool valoare) {
     return valoare ? QStringLiteral("ADEVARAT") : QStringLiteral("FALS");
 }
 
+TFelNumar FelFormat(int id, const QString& cod) {
+    if ((id >= 14 && id <= 17) || (id >= 27 && id <= 31) || (id >= 34 && id <= 36) ||
+        (id >= 50 && id <= 58))
+        return TFelNumar::Data;
+    if ((id >= 18 && id <= 21) || (id >= 32 && id <= 33) || (id >= 45 && id <= 47))
+        return TFelNumar::Ora;
+    if (id == 22)
+        return TFelNumar::DataOra;
+    // A custom format is a date when, outside quoted text, escapes and [colours], it holds the
+    // letters of days or years; a time when it holds hours or seconds.
+    bool data = false;
+    bool ora = false;
+    for (qsizetype i = 0; i < cod.size(); ++i) {
+        const QChar c = cod[i].toLower();
+        if (c == u'"') {
+            i = cod.indexOf(u'"', i + 1);
+            if (i < 0)
+                break;
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i;
+        } else if (c == u'[') {
+            const qsizetype sfarsit = cod.indexOf(u']', i);
+            const QString interior = cod.mid(i + 1, sfarsit - i - 1).toLower();
+            if (interior.startsWith(u'h') || interior.startsWith(u'm') || interior.startsWith(u's'))
+                ora = true;
+            if (sfarsit < 0)
+                break;
+            i = sfarsit;
+        } else if (c == u'd' || c == u'y') {
+            data = true;
+        } else if (c == u'h' || c == u's') {
+            ora = true;
+        }
+    }
+    if (data)
+        return ora ? TFelNumar::DataOra : TFelNumar::Data;
+    return ora ? TFelNumar::Ora : TFelNumar::Numar;
+}
+
+namespace {
+// A date serial of the workbook's date system.
+TCelulaExcel CelulaData(double serial, bool sistem1904, TFelNumar fel) {
+    if (!(serial >= 0 && serial < 2958466))
+        return TCelulaExcel::CuTip(TCelulaExcel::TTip::Nepreluabila);
+    qint64 zile = qint64(std::floor(serial));
+    qint64 secunde = std::llround((serial - double(zile)) * 86400.0);
+    if (secunde >= 86400) {
+        ++zile;
+        secunde -= 86400;
+    }
+    // The 1900 system counts a 29 February 1900 that never was.
+    const QDate baza =
+        sistem1904 ? QDate(1904, 1, 1) : (zile < 60 ? QDate(1899, 12, 31) : QDate(1899, 12, 30));
+    const QDateTime moment(baza.addDays(zile), QTime(0, 0).addSecs(int(secunde)));
+    switch (fel) {
+    case TFelNumar::Ora:
+        return TCelulaExcel::DinText(TextOra(moment.time()));
+    case TFelNumar::DataOra:
+        return TCelulaExcel::DinText(TextDataOra(moment));
+    default:
+        return TCelulaExcel::DinText(TextData(moment.date()));
+    }
+}
+} // namespace
+
+TCelulaExcel CelulaNumar(double numar, TFelNumar fel, bool sistem1904) {
+    if (!std::isfinite(numar))
+        return TCelulaExcel::CuTip(TCelulaExcel::TTip::Nepreluabila);
+    if (fel != TFelNumar::Numar)
+        return CelulaData(numar, sistem1904, fel);
+    return TCelulaExcel::DinText(TextNumar(numar));
+}
+
 QString LiteraColoanei(int index) {
     QString litere;
     for (int n = index + 1; n > 0; n = (n - 1) / 26)

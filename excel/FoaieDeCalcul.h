@@ -29,6 +29,14 @@ QString TextOra(const QTime& ora);
 QString TextDataOra(const QDateTime& moment);
 QString TextBoolean(bool valoare);
 
+// How a number cell is shown, from the number format of its cell: the built-in format `id` of
+// the Excel formats, or else the format code `cod`.
+enum class TFelNumar : quint8 { Numar, Data, Ora, DataOra };
+TFelNumar FelFormat(int id, const QString& cod);
+// A number shown as `fel` says; a date is a serial of the workbook's date system (days from
+// 1900 or 1904). A value that is no number or no date of the calendar cannot be taken.
+TCelulaExcel CelulaNumar(double numar, TFelNumar fel, bool sistem1904);
+
 // Column letters: A is 0, Z 25, AA 26 ... ZZ 701.
 QString LiteraColoanei(int index);
 // -1 for anything but one to three capital letters.

@@ -33,6 +33,13 @@ TRegistruDeCalcul::TRegistruDeCalcul(QString fisier)
 
 TRegistruDeCalcul::~TRegistruDeCalcul() = default;
 
+void TRegistruDeCalcul::AdaugaFoaia(const QString& nume) {
+    if (numeFoi_.size() >= NumarMaximFoi)
+        FisierDeteriorat(fisier_,
+                         QStringLiteral("registrul are mai mult de %1 foi").arg(NumarMaximFoi));
+    numeFoi_ << nume;
+}
+
 void TRegistruDeCalcul::SelecteazaFoaia(int index) {
     if (index < 0 || index >= numeFoi_.size())
         throw Eroare(QStringLiteral("Foaia de calcul %1 nu exista in \"%2\"")
@@ -91,15 +98,15 @@ std::unique_ptr<TRegistruDeCalcul> DeschideRegistru(const QString& fisier) {
                                      .arg(f.size() >> 20)
                                      .arg(MarimeMaximaParte >> 20));
     const QByteArray inceput = f.peek(8);
-    static const QByteArray SemnaturaOle("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
-    if (inceput == SemnaturaOle)
-        return DeschideXls(fisier);
     if (inceput.startsWith("PK\x03\x04") || inceput.startsWith("PK\x05\x06"))
         return DeschideArhiva(fisier);
-    const QByteArray continut = f.readAll();
+    QByteArray continut = f.readAll();
     if (continut.size() != f.size())
         FisierDeteriorat(fisier, QStringLiteral("citirea s-a oprit dupa %1 octeti: %2")
                                      .arg(continut.size())
                                      .arg(f.errorString()));
+    static const QByteArray SemnaturaOle("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    if (inceput == SemnaturaOle)
+        return DeschideXls(fisier, std::move(continut));
     return DeschideCsv(fisier, continut);
 }

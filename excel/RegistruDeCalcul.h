@@ -32,6 +32,9 @@ public:
 protected:
     explicit TRegistruDeCalcul(QString fisier);
     virtual TFoaieCitita CitesteFoaia(int index) = 0;
+    // Appends a sheet's name; a workbook of more than NumarMaximFoi sheets is refused as
+    // damaged.
+    void AdaugaFoaia(const QString& nume);
 
     QStringList numeFoi_;
 
@@ -55,3 +58,8 @@ QString MesajFisierCuParola(const QString& fisier);
 // The most bytes the readers take from one file or one part of an archive: far above any class
 // list, far below what would strain the computer.
 inline constexpr qint64 MarimeMaximaParte = 64 << 20;
+// More sheets than any workbook of a school has; a workbook that lists more is refused.
+inline constexpr int NumarMaximFoi = 10000;
+// The most distinct texts a workbook's shared table may hold; a larger table is refused before
+// it is read.
+inline constexpr quint32 NumarMaximTexte = 1 << 20;

@@ -88,6 +88,16 @@ void ScrieFisierFundal(const QString& cale, const QByteArray& jpeg) {
             QStringLiteral("Nu pot scrie in fisierul %1: %2").arg(cale, fisier.errorString()));
 }
 
+TImagineFundal CitesteFisierFundal(const QString& cale) {
+    QFile fisier(cale);
+    if (!QFileInfo(cale).isFile() || !fisier.open(QIODevice::ReadOnly))
+        throw Eroare(QStringLiteral("Nu pot citi din fisierul %1").arg(cale));
+    TImagineFundal imagine = TImagineFundal::DinJpeg(MascheazaFundal(fisier.readAll()));
+    if (imagine.EsteGoala())
+        throw Eroare(QStringLiteral("Fisierul %1 nu contine o imagine JPEG").arg(cale));
+    return imagine;
+}
+
 TFormularDePrintat::TFormularDePrintat(QWidget* parinte)
     : QWidget(parinte) {
     RecalculeazaDimensiuni();
@@ -230,13 +240,7 @@ void TFormularDePrintat::IncarcaFundal(const QString& cale) {
     QString deCitit = cale;
     if (!QFileInfo(deCitit).isFile())
         deCitit = DosarProgram() + u'/' + NumeFisier(cale);
-    QFile fisier(deCitit);
-    if (!QFileInfo(deCitit).isFile() || !fisier.open(QIODevice::ReadOnly))
-        throw Eroare(QStringLiteral("Nu pot citi din fisierul %1").arg(deCitit));
-    const TImagineFundal imagine = TImagineFundal::DinJpeg(MascheazaFundal(fisier.readAll()));
-    if (imagine.EsteGoala())
-        throw Eroare(QStringLiteral("Fisierul %1 nu contine o imagine JPEG").arg(deCitit));
-    fundal_ = imagine;
+    fundal_ = CitesteFisierFundal(deCitit);
     cache_ = QImage();
     Redeseneaza();
 }

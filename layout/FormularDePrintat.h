@@ -39,6 +39,8 @@ private:
 QByteArray MascheazaFundal(QByteArray date);
 // Writes a JPEG stream as a background file, creating the missing folders.
 void ScrieFisierFundal(const QString& cale, const QByteArray& jpeg);
+// Reads a background file; an error when it cannot be read or holds no JPEG picture.
+TImagineFundal CitesteFisierFundal(const QString& cale);
 
 // One physical sheet of a pre-printed form, shown at a zoom over the picture of the blank. Its
 // text areas are its children; it is the only authority for the screen scale.

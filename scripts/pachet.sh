@@ -17,7 +17,7 @@ dpkg -x "$pachet" "$radacina/fs"
 desktop-file-validate "$radacina/fs/usr/share/applications/certaliv.desktop"
 test -s "$radacina/fs/usr/share/icons/hicolor/scalable/apps/certaliv.svg"
 dependente=$(dpkg-deb -f "$pachet" Depends)
-for necesar in libqt6widgets6 libqt6sql6-ibase libfbclient2 firebird3.0-server-core libfreexl1 \
+for necesar in libqt6widgets6 libqt6sql6-ibase libfbclient2 firebird3.0-server-core \
     fonts-liberation2; do
   grep -q "$necesar" <<<"$dependente" || { echo "pachet: lipseste dependenta $necesar" >&2; exit 1; }
 done

@@ -89,10 +89,6 @@ int CitesteRanduri(const QString& text, QSettings::SettingsMap& valori) {
     return 0;
 }
 
-bool CitesteReg(QIODevice& dispozitiv, QSettings::SettingsMap& valori) {
-    return CitesteRanduri(QString::fromUtf8(dispozitiv.readAll()), valori) == 0;
-}
-
 bool ScrieReg(QIODevice& dispozitiv, const QSettings::SettingsMap& valori) {
     std::map<QString, std::vector<std::pair<QString, QVariant>>> chei;
     for (auto it = valori.begin(); it != valori.end(); ++it) {
@@ -171,6 +167,10 @@ QString& FisierInlocuit() {
     return fisier;
 }
 } // namespace
+
+bool CitesteReg(QIODevice& dispozitiv, QSettings::SettingsMap& valori) {
+    return CitesteRanduri(QString::fromUtf8(dispozitiv.readAll()), valori) == 0;
+}
 
 QString FisierRegistru() {
     if (!FisierInlocuit().isEmpty())

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QVariant>
 #include <memory>
 #include <optional>
 
+class QIODevice;
 class QSettings;
 
 // A key of the current user's settings store, the way the program knew the registry: paths like
@@ -40,6 +42,10 @@ private:
     QString grup_;
     std::unique_ptr<QSettings> setari_;
 };
+
+// Reads the store's file into `valori` the way the store reads it (the read function of its
+// QSettings format); false when the file is damaged.
+bool CitesteReg(QIODevice& dispozitiv, QMap<QString, QVariant>& valori);
 
 // The file that holds the store; tests point it at a temporary file (empty: the user's own).
 QString FisierRegistru();

@@ -32,6 +32,16 @@ QStringList Rand(const TListaColoaneExcel& coloane, int rand) {
     return texte;
 }
 
+// The texts of the selected sheet's cells from A1 on, row by row.
+void VerificaCelulele(const TRegistruDeCalcul& registru, const std::vector<QStringList>& randuri) {
+    for (int r = 0; r < int(randuri.size()); ++r)
+        for (int c = 0; c < randuri[size_t(r)].size(); ++c)
+            EXPECT_EQ(TextCelula(registru.CitesteZona(
+                          QStringLiteral("%1%2:%1%2").arg(LiteraColoanei(c)).arg(r + 1))[0]),
+                      randuri[size_t(r)][c])
+                << r << "," << c;
+}
+
 const QStringList Formate = {QStringLiteral("xls"), QStringLiteral("xlsx"), QStringLiteral("ods"),
                              QStringLiteral("csv")};
 } // namespace
@@ -136,14 +146,9 @@ TEST(CititoareExcel, PartileScriseDeManaAleUnuiXlsx) {
     EXPECT_EQ(registru->NumeFoi(),
               (QStringList{QStringLiteral("Brut"), QStringLiteral("Ascunsa")}));
     registru->SelecteazaFoaia(0);
-    const QStringList asteptate = {
-        "Simplu",       "Bold text",  "Inline",           "ADEVARAT",   "#Eroare",
-        "formula text", "02.01.1904", "01.01.1904 12:00", "7",          "18:00",
-        "-1,5",         "#Eroare(2)", "1234567890123",    "#Eroare(2)", "A\tB"};
-    for (int c = 0; c < asteptate.size(); ++c) {
-        const QString celula = QStringLiteral("%1%2:%1%2").arg(LiteraColoanei(c)).arg(1);
-        EXPECT_EQ(TextCelula(registru->CitesteZona(celula).at(0)), asteptate[c]) << c;
-    }
+    VerificaCelulele(*registru, {{"Simplu", "Bold text", "Inline", "ADEVARAT", "#Eroare",
+                                  "formula text", "02.01.1904", "01.01.1904 12:00", "7", "18:00",
+                                  "-1,5", "#Eroare(2)", "1234567890123", "#Eroare(2)", "A\tB"}});
     // Cells without a reference follow the one before; the declared dimension plays no part.
     EXPECT_EQ(TextCelula(registru->CitesteZona(QStringLiteral("C3:C3")).at(0)), "6");
     EXPECT_FALSE(registru->InZonaFolosita(QStringLiteral("A4")));
@@ -157,23 +162,49 @@ TEST(CititoareExcel, PartileScriseDeManaAleUnuiOds) {
     auto registru = DeschideRegistru(Foaie(QStringLiteral("brut.ods")));
     EXPECT_EQ(registru->NumeFoi(), (QStringList{QStringLiteral("Brut"), QStringLiteral("Doi")}));
     registru->SelecteazaFoaia(0);
-    const std::vector<QStringList> asteptate = {{"A   B", "L1\nL2", "xy", "vizibil", "ADEVARAT",
-                                                 "0,25", "13:45", "#Eroare", "15.06.2009 08:30"},
-                                                {"7", "7", "7", "", "1950101123456"},
-                                                {"r"},
-                                                {"r"},
-                                                {""}};
-    for (int r = 0; r < int(asteptate.size()); ++r)
-        for (int c = 0; c < asteptate[size_t(r)].size(); ++c)
-            EXPECT_EQ(TextCelula(registru->CitesteZona(
-                          QStringLiteral("%1%2:%1%2").arg(LiteraColoanei(c)).arg(r + 1))[0]),
-                      asteptate[size_t(r)][c])
-                << r << "," << c;
+    VerificaCelulele(*registru, {{"A   B", "L1\nL2", "xy", "vizibil", "ADEVARAT", "0,25", "13:45",
+                                  "#Eroare", "15.06.2009 08:30"},
+                                 {"7", "7", "7", "", "1950101123456"},
+                                 {"r"},
+                                 {"r"},
+                                 {""}});
     // Empty repeated cells are not in use.
     EXPECT_FALSE(registru->InZonaFolosita(QStringLiteral("A6")));
     EXPECT_TRUE(registru->InZonaFolosita(QStringLiteral("I4")));
     registru->SelecteazaFoaia(1);
     EXPECT_FALSE(registru->InZonaFolosita(QStringLiteral("A1")));
+}
+
+// Every cell record of the format, texts of the shared table split over CONTINUE records in
+// each of the ways the format allows, dates of the 1904 system, and a chart inside the sheet.
+TEST(CititoareExcel, InregistrarileScriseDeManaAleUnuiXls) {
+    auto registru = DeschideRegistru(Foaie(QStringLiteral("brut.xls")));
+    EXPECT_EQ(registru->NumeFoi(),
+              (QStringList{QStringLiteral("Brut"), QStringLiteral("Ascunsă")}));
+    registru->SelecteazaFoaia(0);
+    VerificaCelulele(*registru,
+                     {{"Simplu", "Bold text", "Ion Ștefan", "Țară", "ADEVARAT", "#Eroare",
+                       "formula text", "02.01.1904", "01.01.1904 12:00", "7", "18:00", "-1,5",
+                       "#Eroare(2)", "1234567890123", "ADEVARAT", "#Eroare", "2,5", ""},
+                      {},
+                      {"abc", "ultim", "6"}});
+    // A formula with an empty text is no cell in use; the chart's cells are not the sheet's.
+    EXPECT_TRUE(registru->InZonaFolosita(QStringLiteral("Q3")));
+    EXPECT_FALSE(registru->InZonaFolosita(QStringLiteral("R1")));
+    EXPECT_FALSE(registru->InZonaFolosita(QStringLiteral("F6")));
+    registru->SelecteazaFoaia(1);
+    EXPECT_FALSE(registru->InZonaFolosita(QStringLiteral("A1")));
+    EXPECT_EQ(TextCelula(registru->CitesteZona(QStringLiteral("C1:C2")).at(1)), "doi");
+}
+
+// Excel 5.0/95 stored its texts in the workbook's code page.
+TEST(CititoareExcel, UnRegistruExcel95) {
+    auto registru = DeschideRegistru(Foaie(QStringLiteral("biff5.xls")));
+    EXPECT_EQ(registru->NumeFoi(), QStringList{QStringLiteral("Clasă")});
+    const TListaColoaneExcel coloane = Citeste(registru->Fisier());
+    ASSERT_EQ(coloane.NumarRanduri(), 1);
+    EXPECT_EQ(Rand(coloane, 0),
+              (QStringList{QStringLiteral("Ştefănescu Ion"), "1950101123456", "28.10.1995"}));
 }
 
 TEST(CititoareExcel, CsvCuVirguleGhilimeleSiWindows1250) {
@@ -241,6 +272,12 @@ TEST(CititoareExcel, FisiereleDeteriorateGoaleSauCuParolaSuntRefuzate) {
         {copie("elevi.csv", "gol.csv", [](QByteArray) { return QByteArray(); }), MesajFisierGol},
         {Foaie("bomba.xlsx"), deteriorat},
         {Foaie("dimensiuni.xls"), deteriorat},
+        {Foaie("nume_lung.xls"), deteriorat},
+        {Foaie("cerc.xls"), deteriorat},
+        {Foaie("texte_multe.xls"), deteriorat},
+        {Foaie("adanc.xlsx"), deteriorat},
+        {Foaie("spatii.ods"), deteriorat},
+        {Foaie("foi_multe.ods"), deteriorat},
         {Foaie("parola.xls"), MesajFisierCuParola},
         {Foaie("parola.xlsx"), MesajFisierCuParola},
         {Foaie("parola.ods"), MesajFisierCuParola},
@@ -262,6 +299,19 @@ TEST(CititoareExcel, FisiereleDeteriorateGoaleSauCuParolaSuntRefuzate) {
     EXPECT_TRUE(MesajulErorii([&] {
                     DeschideRegistru(dosar.filePath("ghilimele.csv"));
                 }).contains(QStringLiteral("linia 33")));
+    const std::vector<std::pair<QString, QString>> detalii = {
+        {"nume_lung.xls", "un nume de 5632 octeti"},
+        {"cerc.xls", "directorul se inchide in cerc"},
+        {"texte_multe.xls", "2000000000 texte"},
+        {"dimensiuni.xls", "randurile 0-4294967040"},
+        {"adanc.xlsx", "256 niveluri"},
+        {"spatii.ods", "32767 caractere"},
+        {"foi_multe.ods", "mai mult de 10000 foi"}};
+    for (const auto& [fisier, detaliu] : detalii)
+        EXPECT_TRUE(MesajulErorii([&] {
+                        DeschideRegistru(Foaie(fisier))->SelecteazaFoaia(0);
+                    }).contains(detaliu))
+            << fisier.toStdString();
 }
 
 TEST(CititoareExcel, TextulNumerelorSiAlCelulelor) {

@@ -143,7 +143,7 @@ TEST(Pornire, DespreNoiAscundeFereastraPrincipalaCatTimpArataDespre) {
     EXPECT_TRUE(mesaje.Texte.isEmpty()) << mesaje.Texte.join(u'\n');
     for (const char* parte :
          {"Qt 6", "GNU LGPL versiunea 3", "Firebird 3", "Initial Developer's Public License 1.0",
-          "FreeXL", "Mozilla Public License 1.1", "SIL Open Font License 1.1"})
+          "QuaZip", "GNU LGPL 2.1", "SIL Open Font License 1.1"})
         EXPECT_TRUE(componente.contains(QLatin1String(parte))) << parte;
     EXPECT_TRUE(principala.close());
 }

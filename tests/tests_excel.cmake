@@ -13,6 +13,8 @@ add_custom_command(
     COMMENT "Writing the workbooks of the import tests"
     VERBATIM)
 add_custom_target(foi_de_calcul DEPENDS ${dosar_foi}/elevi.xlsx)
+# The fuzz targets seed their corpora with these workbooks too.
+set_property(GLOBAL PROPERTY CERTALIV_DIR_FOI ${dosar_foi})
 
 # excel_test(NAME SOURCES ... LIBS ...): a test of the import that reads those workbooks.
 function(excel_test nume)

@@ -24,6 +24,19 @@ template <class F> void ExecutaComanda(F&& comanda) noexcept {
     }
 }
 
+// Calls a command's handler with what it takes of the receiver and the signal's arguments.
+template <class Handler, class Receptor, class... Argumente>
+void ApeleazaHandler(const Handler& handler, Receptor* receptor, Argumente&... argumente) {
+    if constexpr (std::is_invocable_v<const Handler&, Receptor*, Argumente&...>)
+        std::invoke(handler, receptor, argumente...);
+    else if constexpr (std::is_invocable_v<const Handler&, Receptor*>)
+        std::invoke(handler, receptor);
+    else if constexpr (std::is_invocable_v<const Handler&, Argumente&...>)
+        std::invoke(handler, argumente...);
+    else
+        std::invoke(handler);
+}
+
 // Connects a user command (a button's click, a menu command, an area's click) to its handler,
 // which runs through ExecutaComanda. The handler is a member function of `receptor` or any
 // callable, taking the signal's arguments or none.
@@ -31,15 +44,8 @@ template <class Emitator, class Semnal, class Receptor, class Handler>
 QMetaObject::Connection ConecteazaComanda(Emitator* emitator, Semnal semnal, Receptor* receptor,
                                           Handler handler) {
     return QObject::connect(emitator, semnal, receptor, [receptor, handler](auto... argumente) {
-        ExecutaComanda([&] {
-            if constexpr (std::is_invocable_v<Handler, Receptor*, decltype(argumente)...>)
-                std::invoke(handler, receptor, argumente...);
-            else if constexpr (std::is_invocable_v<Handler, Receptor*>)
-                std::invoke(handler, receptor);
-            else if constexpr (std::is_invocable_v<Handler, decltype(argumente)...>)
-                std::invoke(handler, argumente...);
-            else
-                std::invoke(handler);
-        });
+        // The choice of call is made outside the inner lambda: clang does not expand the
+        // arguments' pack inside it.
+        ExecutaComanda([&] { ApeleazaHandler(handler, receptor, argumente...); });
     });
 }

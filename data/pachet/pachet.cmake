@@ -34,11 +34,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The shared libraries the programs link (Qt 6, the Firebird client, FreeXL, QuaZip) are found by
+# The shared libraries the programs link (Qt 6, the Firebird client, QuaZip) are found by
 # dpkg-shlibdeps; what they load at run time is named here: the database driver and the embedded
 # engine, the screen plugin, the fonts of the certificate.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6sql6-ibase, libfbclient2, firebird3.0-server-core, libfreexl1, qt6-qpa-plugins, fonts-liberation2")
+    "libqt6sql6-ibase, libfbclient2, firebird3.0-server-core, qt6-qpa-plugins, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "firebird3.0-server")
 include(CPack)

@@ -3,7 +3,8 @@
 
 The same sheet is saved as .xls (xlwt), .xlsx (openpyxl), .ods (odfpy) and .csv, so the tests
 can check that every reader gives the same texts. Besides it: a sheet of more than 1,000 rows,
-a sheet whose data starts at C3, password-protected and oversized workbooks.
+a sheet whose data starts at C3, password-protected, oversized and damaged workbooks, and
+workbooks written record by record with the constructs the writers above never use.
 """
 
 import datetime
@@ -334,6 +335,261 @@ def brute(dosar):
         z.writestr("content.xml", BRUT_ODS)
 
 
+def limite_xml(dosar):
+    """Parts small on disk that would cost much memory to read: elements nested a thousand
+    levels deep in an .xlsx sheet, an .ods cell of forty thousand spaces written as counts, and
+    an .ods of 10,001 sheets."""
+    with zipfile.ZipFile(os.path.join(dosar, "adanc.xlsx"), "w", zipfile.ZIP_DEFLATED) as z:
+        for nume, continut in BRUT_XLSX.items():
+            if nume == "xl/worksheets/sheet1.xml":
+                continut = continut.replace("<sheetData>",
+                                            "<sheetData>" + "<x>" * 1000 + "</x>" * 1000)
+            z.writestr(nume, continut)
+    spatii = '<text:s text:c="1000"/>' * 40
+    with zipfile.ZipFile(os.path.join(dosar, "spatii.ods"), "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr(zipfile.ZipInfo("mimetype"), "application/vnd.oasis.opendocument.spreadsheet")
+        z.writestr("content.xml", BRUT_ODS.replace("<text:p>L1</text:p>",
+                                                   "<text:p>" + spatii + "</text:p>"))
+    with zipfile.ZipFile(os.path.join(dosar, "foi_multe.ods"), "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr(zipfile.ZipInfo("mimetype"), "application/vnd.oasis.opendocument.spreadsheet")
+        z.writestr("content.xml", BRUT_ODS.replace('<table:table table:name="Doi"/>',
+                                                   '<table:table table:name="F"/>' * 10000))
+
+
+# ---------------------------------------------------------------------------------------------
+# Compound files and BIFF records written by hand.
+
+SFARSIT_LANT = 0xFFFFFFFE
+SECTOR_LIBER = 0xFFFFFFFF
+SECTOR_TABELA = 0xFFFFFFFD
+
+
+def compus(fluxuri, putere=9):
+    """An OLE compound file holding the given (name, bytes) streams in its root; streams under
+    4096 bytes go to the mini stream, as the format wants."""
+    marime = 1 << putere
+    sectoare = []
+    tabela = []
+
+    def lant(date):
+        if not date:
+            return SFARSIT_LANT
+        date += bytes(-len(date) % marime)
+        primul = len(sectoare)
+        n = len(date) // marime
+        for i in range(n):
+            sectoare.append(date[i * marime:(i + 1) * marime])
+            tabela.append(primul + i + 1 if i + 1 < n else SFARSIT_LANT)
+        return primul
+
+    mini = b""
+    tabela_mini = []
+    intrari = []
+    for nume, date in fluxuri:
+        if len(date) >= 4096:
+            intrari.append((nume, 2, lant(date), len(date)))
+            continue
+        n = (len(date) + 63) // 64
+        primul = len(mini) // 64 if n else SFARSIT_LANT
+        for i in range(n):
+            tabela_mini.append(primul + i + 1 if i + 1 < n else SFARSIT_LANT)
+        mini += date + bytes(-len(date) % 64)
+        intrari.append((nume, 2, primul, len(date)))
+    radacina = ("Root Entry", 5, lant(mini), len(mini))
+    tabela_mini_date = b"".join(struct.pack("<I", x) for x in tabela_mini)
+    primul_mini = lant(tabela_mini_date + b"\xff" * (-len(tabela_mini_date) % marime))
+    sectoare_mini = (len(tabela_mini_date) + marime - 1) // marime
+
+    director = b""
+    toate = [radacina] + intrari
+    for i, (nume, tip, primul, lungime) in enumerate(toate):
+        text = nume.encode("utf-16-le") + b"\0\0"
+        dreapta = i + 1 if 0 < i < len(toate) - 1 else SECTOR_LIBER
+        copil = 1 if i == 0 and len(toate) > 1 else SECTOR_LIBER
+        director += (text + bytes(64 - len(text)) +
+                     struct.pack("<HBBIII", len(text), tip, 1, SECTOR_LIBER, dreapta, copil) +
+                     bytes(36) + struct.pack("<IQ", primul, lungime))
+    primul_director = lant(director)
+
+    # The table's own sectors go last; they must cover themselves too.
+    pe_sector = marime // 4
+    n_tabela = 1
+    while len(sectoare) + n_tabela > n_tabela * pe_sector:
+        n_tabela += 1
+    assert n_tabela <= 109
+    sectoare_tabela = list(range(len(sectoare), len(sectoare) + n_tabela))
+    tabela += [SECTOR_TABELA] * n_tabela
+    tabela += [SECTOR_LIBER] * (n_tabela * pe_sector - len(tabela))
+    date_tabela = b"".join(struct.pack("<I", x) for x in tabela)
+    for i in range(n_tabela):
+        sectoare.append(date_tabela[i * marime:(i + 1) * marime])
+
+    antet = (b"\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1" + bytes(16) +
+             struct.pack("<HHHHH", 0x3E, 3 if putere == 9 else 4, 0xFFFE, putere, 6) + bytes(6) +
+             struct.pack("<IIIIIIIII", 0, n_tabela, primul_director, 0, 4096, primul_mini,
+                         sectoare_mini, SFARSIT_LANT, 0) +
+             b"".join(struct.pack("<I", x) for x in sectoare_tabela) +
+             b"\xff" * 4 * (109 - n_tabela))
+    return antet + bytes(marime - len(antet)) + b"".join(sectoare)
+
+
+def rec(tip, date):
+    return struct.pack("<HH", tip, len(date)) + date
+
+
+def text8(text, lungime="<H"):
+    """A BIFF8 text: its length, the options byte and the characters, in one byte each when
+    they allow it."""
+    try:
+        caractere, optiuni = text.encode("latin-1"), 0
+    except UnicodeEncodeError:
+        caractere, optiuni = text.encode("utf-16-le"), 1
+    return struct.pack(lungime + "B", len(text), optiuni) + caractere
+
+
+def celula(tip, rand, coloana, date, xf=0):
+    return rec(tip, struct.pack("<HHH", rand, coloana, xf) + date)
+
+
+def rk_intreg(valoare, sutimi=False):
+    return struct.pack("<i", (valoare << 2) | 2 | (1 if sutimi else 0))
+
+
+def rk_real(valoare):
+    return struct.pack("<I", struct.unpack("<Q", struct.pack("<d", valoare))[0] >> 32)
+
+
+def formula(rand, coloana, rezultat, xf=0):
+    return celula(0x0006, rand, coloana, rezultat + struct.pack("<HI", 0, 0) + b"\x00\x00", xf)
+
+
+def registru(globale, foi):
+    """A workbook stream: the globals, then each (BOUNDSHEET data after the position, records)
+    sheet, the positions filled in."""
+    bof = rec(0x0809, struct.pack("<HHHHII", 0x0600, 5, 0, 1997, 0, 6))
+    fara_foi = bof + globale + b"".join(rec(0x0085, bytes(4) + antet) for antet, _ in foi) + \
+        rec(0x000A, b"")
+    pozitie = len(fara_foi)
+    intrari = b""
+    for antet, inregistrari in foi:
+        intrari += rec(0x0085, struct.pack("<I", pozitie) + antet)
+        pozitie += len(inregistrari)
+    return bof + globale + intrari + rec(0x000A, b"") + b"".join(r for _, r in foi)
+
+
+def brut_xls(dosar):
+    """A BIFF8 workbook with every kind of cell record, texts of the shared table split over
+    CONTINUE records, the 1904 date system, and a chart inside the sheet; small enough to live
+    in the mini stream."""
+    texte = [struct.pack("<II", 6, 5), text8("Simplu"),
+             # Formatting runs and phonetic data, skipped.
+             struct.pack("<HBHI", 9, 0x0C, 1, 4) + b"Bold text" + bytes(4) + b"FONE"]
+    # "Ion Ștefan": four characters of one byte here, six of two in the CONTINUE.
+    sst = b"".join(texte) + struct.pack("<HB", 10, 0) + b"Ion "
+    continuari = [b"\x01" + "Ștefan".encode("utf-16-le"),
+                  # A text that starts a record starts without an options byte; its runs go on
+                  # in the next record.
+                  struct.pack("<HBH", 3, 0x08, 2) + b"abc" + bytes(4),
+                  bytes(4) + text8("ultim")]
+    globale = (rec(0x0042, struct.pack("<H", 1200)) + rec(0x0022, struct.pack("<H", 1)) +
+               rec(0x041E, struct.pack("<H", 164) + text8("dd/mm/yyyy hh:mm")) +
+               rec(0x041E, struct.pack("<H", 165) + text8('"zi" 0')) +
+               b"".join(rec(0x00E0, struct.pack("<HH", 0, f) + bytes(16))
+                        for f in (0, 14, 164, 165, 20)) +
+               rec(0x00FC, sst) + b"".join(rec(0x003C, c) for c in continuari))
+    foaie = b"".join([
+        rec(0x0809, struct.pack("<HHHHII", 0x0600, 0x10, 0, 1997, 0, 6)),
+        rec(0x0200, struct.pack("<IIHHH", 0, 3, 0, 18, 0)),
+        celula(0x00FD, 0, 0, struct.pack("<I", 0)),
+        celula(0x00FD, 0, 1, struct.pack("<I", 1)),
+        celula(0x00FD, 0, 2, struct.pack("<I", 2)),
+        celula(0x0204, 0, 3, text8("Țară")),
+        celula(0x0205, 0, 4, b"\x01\x00"),
+        celula(0x0205, 0, 5, b"\x07\x01"),
+        formula(0, 6, b"\x00" * 6 + b"\xff\xff"),
+        rec(0x0207, struct.pack("<HB", 12, 0) + b"formula "),
+        rec(0x003C, b"\x01" + "text".encode("utf-16-le")),
+        celula(0x0203, 0, 7, struct.pack("<d", 1.0), xf=1),
+        celula(0x027E, 0, 8, rk_real(0.5), xf=2),
+        rec(0x00BD, struct.pack("<HH", 0, 9) + struct.pack("<H", 3) + rk_intreg(7) +
+            struct.pack("<H", 4) + rk_real(0.75) + struct.pack("<H", 0) +
+            rk_intreg(-150, sutimi=True) + struct.pack("<H", 11)),
+        celula(0x00FD, 0, 12, struct.pack("<I", 99)),
+        celula(0x0203, 0, 13, struct.pack("<d", 1234567890123.0)),
+        formula(0, 14, b"\x01\x00\x01\x00\x00\x00\xff\xff"),
+        formula(0, 15, b"\x02\x00\x07\x00\x00\x00\xff\xff"),
+        formula(0, 16, struct.pack("<d", 2.5)),
+        formula(0, 17, b"\x03\x00\x00\x00\x00\x00\xff\xff"),
+        celula(0x00FD, 2, 0, struct.pack("<I", 3)),
+        celula(0x00FD, 2, 1, struct.pack("<I", 4)),
+        # A chart on the sheet: its records are not the sheet's cells.
+        rec(0x0809, struct.pack("<HHHHII", 0x0600, 0x20, 0, 1997, 0, 6)),
+        celula(0x0203, 5, 5, struct.pack("<d", 99.0)),
+        rec(0x000A, b""),
+        celula(0x0203, 2, 2, struct.pack("<d", 6.0)),
+        rec(0x000A, b"")])
+    ascunsa = (rec(0x0809, struct.pack("<HHHHII", 0x0600, 0x10, 0, 1997, 0, 6)) +
+               celula(0x0204, 1, 2, text8("doi")) + rec(0x000A, b""))
+    flux = registru(globale, [(b"\x00\x00" + text8("Brut", "<B"), foaie),
+                              (b"\x01\x00" + text8("Ascunsă", "<B"), ascunsa)])
+    open(os.path.join(dosar, "brut.xls"), "wb").write(compus([("Workbook", flux)]))
+
+
+def biff5_xls(dosar):
+    """An Excel 5.0/95 workbook (BIFF5, a "Book" stream) in code page 1250, in a compound file
+    of 4096-byte sectors."""
+    def text_octeti(text, lungime="<B"):
+        octeti = text.encode("cp1250")
+        return struct.pack(lungime, len(octeti)) + octeti
+    bof = rec(0x0809, struct.pack("<HHHH", 0x0500, 5, 0, 1995))
+    globale = (rec(0x0042, struct.pack("<H", 1250)) +
+               rec(0x041E, struct.pack("<H", 164) + text_octeti("dd.mm.yyyy")) +
+               b"".join(rec(0x00E0, struct.pack("<HH", 0, f) + bytes(12)) for f in (0, 164)))
+    foaie = b"".join([
+        rec(0x0809, struct.pack("<HHHH", 0x0500, 0x10, 0, 1995)),
+        rec(0x0200, struct.pack("<HHHHH", 0, 2, 0, 3, 0)),
+        celula(0x0204, 0, 0, text_octeti("Ştefănescu Ion", "<H")),
+        celula(0x0203, 0, 1, struct.pack("<d", 1950101123456.0)),
+        celula(0x0203, 0, 2, struct.pack("<d", 35000.0), xf=1),
+        rec(0x000A, b"")])
+    foaie_antet = b"\x00\x00" + text_octeti("Clasă")
+    inainte = bof + globale + rec(0x0085, bytes(4) + foaie_antet) + rec(0x000A, b"")
+    flux = (bof + globale + rec(0x0085, struct.pack("<I", len(inainte)) + foaie_antet) +
+            rec(0x000A, b"") + foaie)
+    # Padded past the mini stream's limit, as spreadsheet programs do.
+    flux += bytes(max(0, 4096 - len(flux)))
+    open(os.path.join(dosar, "biff5.xls"), "wb").write(compus([("Book", flux)], putere=12))
+
+
+def stricate_xls(dosar):
+    """Compound files damaged where a careless reader would read outside the file or loop."""
+    date = bytes(open(os.path.join(dosar, "elevi.xls"), "rb").read())
+    marime = 1 << struct.unpack_from("<H", date, 30)[0]
+    director = (struct.unpack_from("<I", date, 48)[0] + 1) * marime
+
+    # The name of the workbook's directory entry claims 5,632 bytes of its 64.
+    nume = bytearray(date)
+    i = nume.find("Workbook".encode("utf-16-le") + b"\0\0", director)
+    assert i > 0
+    struct.pack_into("<H", nume, i + 64, 0x1600)
+    open(os.path.join(dosar, "nume_lung.xls"), "wb").write(nume)
+
+    # The directory's chain points back to itself.
+    cerc = bytearray(date)
+    sector_tabela = struct.unpack_from("<I", date, 76)[0]
+    sector_director = struct.unpack_from("<I", date, 48)[0]
+    struct.pack_into("<I", cerc, (sector_tabela + 1) * marime + 4 * sector_director,
+                     sector_director)
+    open(os.path.join(dosar, "cerc.xls"), "wb").write(cerc)
+
+    # A shared table that declares two thousand million texts.
+    texte = bytearray(date)
+    i = texte.find(b"\xfc\x00")
+    assert i > 0
+    struct.pack_into("<I", texte, i + 8, 2000000000)
+    open(os.path.join(dosar, "texte_multe.xls"), "wb").write(texte)
+
+
 def main():
     dosar = sys.argv[1]
     os.makedirs(dosar, exist_ok=True)
@@ -355,6 +611,10 @@ def main():
     dimensiuni_xls(dosar)
     repetari_ods(dosar)
     brute(dosar)
+    limite_xml(dosar)
+    brut_xls(dosar)
+    biff5_xls(dosar)
+    stricate_xls(dosar)
 
 
 if __name__ == "__main__":
