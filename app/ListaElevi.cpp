@@ -2,6 +2,7 @@
 
 #include "app/ButonFormular.h"
 #include "app/HandlerFormular.h"
+#include "app/PrimiPasi.h"
 #include "entry/AdaugaElev.h"
 #include "profile/ProfilDiploma.h"
 #include "profile/Registru.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -76,7 +79,15 @@ TListaElevi::TListaElevi(QWidget* parent)
 
     model_ = new TModelElevi(QStringLiteral("Nume si prenume"), this);
     VT = CreeazaListaOColoana(model_);
-    asezare->addWidget(VT, 1);
+    PrimiPasi = new TPrimiPasi;
+    auto* pasi = new QScrollArea;
+    pasi->setWidget(PrimiPasi);
+    pasi->setWidgetResizable(true);
+    pasi->setFrameShape(QFrame::NoFrame);
+    Locul = new QStackedWidget;
+    Locul->addWidget(VT);
+    Locul->addWidget(pasi);
+    asezare->addWidget(Locul, 1);
     RzBitBtn1 = new QPushButton(QStringLiteral("Adauga"));
     RzBitBtn2 = new QPushButton(QStringLiteral("Modifica"));
     RzBitBtn3 = new QPushButton(QStringLiteral("Sterge"));
@@ -86,6 +97,8 @@ TListaElevi::TListaElevi(QWidget* parent)
     ConecteazaComanda(RzBitBtn1, &QPushButton::clicked, this, &TListaElevi::RzBitBtn1Click);
     ConecteazaComanda(RzBitBtn2, &QPushButton::clicked, this, &TListaElevi::RzBitBtn2Click);
     ConecteazaComanda(RzBitBtn3, &QPushButton::clicked, this, &TListaElevi::RzBitBtn3Click);
+    ConecteazaComanda(PrimiPasi->BtnAdaugaElev, &QPushButton::clicked, this,
+                      &TListaElevi::RzBitBtn1Click);
 }
 
 void TListaElevi::IncarcaElevi() {
@@ -99,7 +112,28 @@ void TListaElevi::IncarcaElevi() {
     }
     elevi_.swap(elevi);
     AfiseazaElevi();
+    if (elevi_.empty())
+        PrimiPasi->Actualizeaza();
+    Locul->setCurrentIndex(elevi_.empty() ? 1 : 0);
     // The old lines go only now, once the list no longer points into them.
+}
+
+void TListaElevi::ArataValorileNoi() {
+    IncarcaElevi();
+    for (TButonFormular* buton : ButoaneDocumente)
+        buton->Reumple();
+}
+
+void TListaElevi::OferaScoala() {
+    if (scoalaCeruta_ || elevi_.empty() || ExistaScoala())
+        return;
+    scoalaCeruta_ = true;
+    if (IntreabaDaNu(this, QStringLiteral("In program nu exista inca nici o scoala, asa ca "
+                                          "certificatele elevilor s-ar tipari fara datele "
+                                          "scolii.\n\nDoriti sa adaugati scoala acum? Elevii "
+                                          "salvati fara scoala o vor primi pe aceasta.")) &&
+        DeschideConfigurareScoala(this))
+        ArataValorileNoi();
 }
 
 void TListaElevi::AfiseazaElevi() {
@@ -119,8 +153,10 @@ const TLinieElev* TListaElevi::ElevSelectat() const {
 void TListaElevi::RzBitBtn1Click() {
     TAdaugaElev fereastra(this);
     fereastra.ElevNou();
-    if (fereastra.exec() == QDialog::Accepted)
-        IncarcaElevi();
+    if (fereastra.exec() != QDialog::Accepted)
+        return;
+    IncarcaElevi();
+    OferaScoala();
 }
 
 void TListaElevi::RzBitBtn2Click() {
@@ -131,8 +167,10 @@ void TListaElevi::RzBitBtn2Click() {
     }
     TAdaugaElev fereastra(this);
     fereastra.EditeazaElev(elev->IdElev);
-    if (fereastra.exec() == QDialog::Accepted)
-        IncarcaElevi();
+    if (fereastra.exec() != QDialog::Accepted)
+        return;
+    IncarcaElevi();
+    OferaScoala();
 }
 
 void TListaElevi::RzBitBtn3Click() {
