@@ -111,6 +111,7 @@ TPrimiPasi::TPrimiPasi(QWidget* parinte)
         grila->addWidget(numere_[size_t(pas)], rand, 0, 3, 1, Qt::AlignTop);
 
         auto* titlu = new QHBoxLayout;
+        titlu->setSpacing(12);
         titlu->addWidget(Titlu(QString::fromLatin1(Pasi[pas].Titlu), 15, continut));
         gata_[size_t(pas)] = Titlu(QStringLiteral("Facut"), 13, continut);
         gata_[size_t(pas)]->setStyleSheet(QStringLiteral("color: #2e7d32;"));
