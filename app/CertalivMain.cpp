@@ -1,10 +1,9 @@
 #include "app/CertalivMain.h"
 
-#include "app/ButonFormular.h"
 #include "app/Despre.h"
 #include "app/ListaElevi.h"
+#include "app/PrimiPasi.h"
 #include "controls/AboutSplash.h"
-#include "entry/ListaGenerica.h"
 #include "excel/ImportExcelExpert.h"
 #include "print/PrintWiz.h"
 #include "settings/ConfigurareBazaDeDate.h"
@@ -15,6 +14,7 @@
 #include "util/Ferestre.h"
 
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScopeGuard>
 
 TCertalivMain::TCertalivMain(QWidget* parent)
@@ -38,6 +38,7 @@ TCertalivMain::TCertalivMain(QWidget* parent)
     QMenu* preluare = menuBar()->addMenu(QStringLiteral("Preluare date"));
     ImportdinExcel1 = preluare->addAction(QStringLiteral("Import din Excel"));
     QMenu* ajutor = menuBar()->addMenu(QStringLiteral("Ajutor"));
+    Primiipasi1 = ajutor->addAction(QStringLiteral("Primii pasi"));
     Desprenoi1 = ajutor->addAction(QStringLiteral("Despre noi"));
 
     ConecteazaComanda(Configurarediploma1, &QAction::triggered, this,
@@ -51,12 +52,33 @@ TCertalivMain::TCertalivMain(QWidget* parent)
     ConecteazaComanda(BazaDeDate1, &QAction::triggered, this, &TCertalivMain::BazaDeDate1Click);
     ConecteazaComanda(ImportdinExcel1, &QAction::triggered, this,
                       &TCertalivMain::ImportdinExcel1Click);
+    ConecteazaComanda(Primiipasi1, &QAction::triggered, this, &TCertalivMain::Primiipasi1Click);
     ConecteazaComanda(Desprenoi1, &QAction::triggered, this, &TCertalivMain::Desprenoi1Click);
 
     UmpleEcranul(this);
     ListaElevi = new TListaElevi(this);
     setCentralWidget(ListaElevi);
+    ConecteazaPasii(ListaElevi->PrimiPasi);
     ListaElevi->IncarcaElevi();
+}
+
+void TCertalivMain::ConecteazaPasii(TPrimiPasi* pasi) {
+    // The list shows its steps again when it reloads; a window of its own, afterwards.
+    const auto si = [pasi](auto comanda) {
+        return [pasi, comanda] {
+            comanda();
+            pasi->Actualizeaza();
+        };
+    };
+    ConecteazaComanda(pasi->BtnScoala, &QPushButton::clicked, this,
+                      si([this] { Configurarescoala1Click(); }));
+    ConecteazaComanda(pasi->BtnImport, &QPushButton::clicked, this,
+                      si([this] { ImportdinExcel1Click(); }));
+    ConecteazaComanda(pasi->BtnImprimanta, &QPushButton::clicked, this,
+                      si([this] { Configurareimprimanta2Click(); }));
+    if (pasi != ListaElevi->PrimiPasi)
+        ConecteazaComanda(pasi->BtnAdaugaElev, &QPushButton::clicked, this,
+                          si([this] { ListaElevi->RzBitBtn1Click(); }));
 }
 
 void TCertalivMain::Configurarediploma1Click() {
@@ -67,12 +89,7 @@ void TCertalivMain::Configurarediploma1Click() {
 }
 
 void TCertalivMain::Configurarescoala1Click() {
-    TListaGenerica lista(this);
-    lista.setWindowTitle(QStringLiteral("Configurare scoala"));
-    lista.NumeTabel = QStringLiteral("SCOALA");
-    lista.Reincarca();
-    lista.exec();
-    if (lista.Modificat)
+    if (DeschideConfigurareScoala(this))
         ArataValorileNoi();
 }
 
@@ -82,8 +99,12 @@ void TCertalivMain::Configurarenota1Click() {
 }
 
 void TCertalivMain::Configurareimprimanta2Click() {
-    TPrintWiz fereastra(this);
-    fereastra.Executa();
+    {
+        TPrintWiz fereastra(this);
+        fereastra.Executa();
+    }
+    if (ListaElevi->Elevi().empty())
+        ListaElevi->PrimiPasi->Actualizeaza();
 }
 
 void TCertalivMain::BazaDeDate1Click() {
@@ -97,10 +118,18 @@ void TCertalivMain::ImportdinExcel1Click() {
         expert.exec();
     }
     ArataValorileNoi();
+    ListaElevi->OferaScoala();
 }
 
 void TCertalivMain::ArataValorileNoi() {
     ListaElevi->Reincarca();
+}
+
+void TCertalivMain::Primiipasi1Click() {
+    TFereastraPrimiPasi fereastra(this);
+    ConecteazaPasii(fereastra.Pasi);
+    fereastra.Pasi->Actualizeaza();
+    fereastra.exec();
 }
 
 void TCertalivMain::Desprenoi1Click() {

@@ -4,6 +4,7 @@
 
 class QAction;
 class TListaElevi;
+class TPrimiPasi;
 
 // The main window: the menu of configuration, import and help commands over the student list.
 class TCertalivMain : public QMainWindow {
@@ -18,6 +19,7 @@ public:
     QAction* Configurareimprimanta2;
     QAction* BazaDeDate1;
     QAction* ImportdinExcel1;
+    QAction* Primiipasi1;
     QAction* Desprenoi1;
 
     void Configurarediploma1Click();
@@ -32,5 +34,11 @@ public:
     // After the profile or the school changed: the student list and every kept print window
     // read their values again.
     void ArataValorileNoi();
+    // "Primii pasi": the first steps in a window of their own.
+    void Primiipasi1Click();
     void Desprenoi1Click();
+
+private:
+    // The steps' buttons run the commands of the menu and the list.
+    void ConecteazaPasii(TPrimiPasi* pasi);
 };

@@ -2,6 +2,7 @@
 
 #include "app/ButonFormular.h"
 #include "app/HandlerFormular.h"
+#include "app/PrimiPasi.h"
 #include "entry/AdaugaElev.h"
 #include "profile/ProfilDiploma.h"
 #include "profile/Registru.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -76,7 +79,15 @@ TListaElevi::TListaElevi(QWidget* parent)
 
     model_ = new TModelElevi(QStringLiteral("Nume si prenume"), this);
     VT = CreeazaListaOColoana(model_);
-    asezare->addWidget(VT, 1);
+    PrimiPasi = new TPrimiPasi;
+    auto* pasi = new QScrollArea;
+    pasi->setWidget(PrimiPasi);
+    pasi->setWidgetResizable(true);
+    pasi->setFrameShape(QFrame::NoFrame);
+    Locul = new QStackedWidget;
+    Locul->addWidget(VT);
+    Locul->addWidget(pasi);
+    asezare->addWidget(Locul, 1);
     RzBitBtn1 = new QPushButton(QStringLiteral("Adauga"));
     RzBitBtn2 = new QPushButton(QStringLiteral("Modifica"));
     RzBitBtn3 = new QPushButton(QStringLiteral("Sterge"));
@@ -90,6 +101,8 @@ TListaElevi::TListaElevi(QWidget* parent)
     ConecteazaComanda(RzBitBtn2, &QPushButton::clicked, this, &TListaElevi::RzBitBtn2Click);
     ConecteazaComanda(RzBitBtn3, &QPushButton::clicked, this, &TListaElevi::RzBitBtn3Click);
     ConecteazaComanda(BtnReincarca, &QPushButton::clicked, this, &TListaElevi::Reincarca);
+    ConecteazaComanda(PrimiPasi->BtnAdaugaElev, &QPushButton::clicked, this,
+                      &TListaElevi::RzBitBtn1Click);
 }
 
 void TListaElevi::IncarcaElevi() {
@@ -107,6 +120,9 @@ void TListaElevi::IncarcaElevi() {
     AfiseazaElevi();
     if (idSelectat != -1)
         SelecteazaElev(idSelectat);
+    if (elevi_.empty())
+        PrimiPasi->Actualizeaza();
+    Locul->setCurrentIndex(elevi_.empty() ? 1 : 0);
     // The old lines go only now, once the list no longer points into them.
 }
 
@@ -126,6 +142,18 @@ void TListaElevi::SelecteazaElev(int idElev) {
     }
 }
 
+void TListaElevi::OferaScoala() {
+    if (scoalaCeruta_ || elevi_.empty() || ExistaScoala())
+        return;
+    scoalaCeruta_ = true;
+    if (IntreabaDaNu(this, QStringLiteral("In program nu exista inca nici o scoala, asa ca "
+                                          "certificatele elevilor s-ar tipari fara datele "
+                                          "scolii.\n\nDoriti sa adaugati scoala acum? Elevii "
+                                          "salvati fara scoala o vor primi pe aceasta.")) &&
+        DeschideConfigurareScoala(this))
+        Reincarca();
+}
+
 void TListaElevi::AfiseazaElevi() {
     const QString cautat = RzEdit1->text();
     const bool toti = cautat.trimmed().isEmpty();
@@ -143,8 +171,10 @@ const TLinieElev* TListaElevi::ElevSelectat() const {
 void TListaElevi::RzBitBtn1Click() {
     TAdaugaElev fereastra(this);
     fereastra.ElevNou();
-    if (fereastra.exec() == QDialog::Accepted)
-        IncarcaElevi();
+    if (fereastra.exec() != QDialog::Accepted)
+        return;
+    IncarcaElevi();
+    OferaScoala();
 }
 
 void TListaElevi::RzBitBtn2Click() {
@@ -155,8 +185,10 @@ void TListaElevi::RzBitBtn2Click() {
     }
     TAdaugaElev fereastra(this);
     fereastra.EditeazaElev(elev->IdElev);
-    if (fereastra.exec() == QDialog::Accepted)
-        IncarcaElevi();
+    if (fereastra.exec() != QDialog::Accepted)
+        return;
+    IncarcaElevi();
+    OferaScoala();
 }
 
 void TListaElevi::RzBitBtn3Click() {

@@ -7,8 +7,10 @@
 
 class QLineEdit;
 class QPushButton;
+class QStackedWidget;
 class QTreeView;
 class TButonFormular;
+class TPrimiPasi;
 
 // One student of the list: its key and the text it is listed by, built when the list loads.
 struct TLinieElev {
@@ -30,18 +32,25 @@ public:
 
     // Reloads all students from the database and shows them; the selected student stays selected.
     void IncarcaElevi();
-    // "Reincarca" (F5): the students and every kept print window read again, as another program
-    // sharing the database may have changed them.
+    // "Reincarca" (F5), and after values changed elsewhere (the school, the profile, an import):
+    // the students and every kept print window read again, as another program sharing the
+    // database may have changed them too.
     void Reincarca();
     // Selects the student with this key when the list shows it.
     void SelecteazaElev(int idElev);
     // Shows the loaded students whose text holds the search text (case-sensitive).
     void AfiseazaElevi();
+    // After students were saved: with no school in the database, says so (once in a run) and
+    // offers to add it.
+    void OferaScoala();
     // The selected student's key, or none.
     const TLinieElev* ElevSelectat() const;
     const std::vector<TLinieElev>& Elevi() const { return elevi_; }
 
     QTreeView* VT;
+    // Without students the first steps stand in the list's place.
+    QStackedWidget* Locul;
+    TPrimiPasi* PrimiPasi;
     QLineEdit* RzEdit1;
     QWidget* Panel2;
     QPushButton* RzBitBtn1; // "Adauga"
@@ -57,6 +66,7 @@ public:
 private:
     std::vector<TLinieElev> elevi_;
     TModelElevi* model_;
+    bool scoalaCeruta_ = false;
 };
 
 // The message of every action that needs a selected student.

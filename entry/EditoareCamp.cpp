@@ -1,6 +1,7 @@
 #include "entry/EditoareCamp.h"
 
 #include "controls/QebEditors.h"
+#include "entry/Legaturi.h"
 #include "profile/CodCamp.h"
 #include "store/DM.h"
 #include "store/Interogare.h"
@@ -160,6 +161,10 @@ void TEditorCampText::SeteazaTextControl(const QString& text) {
     Combo->setEditText(text);
 }
 
+QLineEdit* TEditorCampText::LinieText() const {
+    return Combo->lineEdit();
+}
+
 // ---- one-line editors
 
 TEditorCampLinie::TEditorCampLinie(QWidget* parinte)
@@ -268,35 +273,13 @@ void TEditorCampLista::Goleste() {
 void TEditorCampLista::Incarca(const QString&, const QString&, const QString&,
                                const QString& numeTabel, int idElev, int) {
     TabelLegat = numeTabel;
-    int idSelectat = -1;
     int indexSelectat = -1;
     QStringList texte;
     {
         TCitire citire(DM().Tr());
-        {
-            TInterogare legatura(QStringLiteral(
-                "select * from \"DATE\" d, PROFIL_DIPLOMA p where (d.id_elevi = :id) and "
-                "(p.cod_formular = d.cod_formular) and (p.cod_pagina = d.cod_pagina) and "
-                "(p.cod_camp = d.cod_camp) and (p.asociat_cu = :asociat_cu)"));
-            legatura.Param(QStringLiteral("id"), idElev)
-                .Param(QStringLiteral("asociat_cu"), TabelLegat)
-                .Executa();
-            if (legatura.Urmator()) {
-                const QVariant idf = legatura.Valoare(QStringLiteral("IDF_") + TabelLegat);
-                if (!idf.isNull())
-                    idSelectat = idf.toInt();
-            }
-        }
+        const int idSelectat = LegaturaElev(idElev, TabelLegat);
         const QString sablon = ListaCampuriTabel(TabelLegat);
-        std::vector<int> iduri;
-        {
-            TInterogare inregistrari(
-                QStringLiteral("select id_%1 as \"ID\" from %1 ").arg(TabelLegat));
-            inregistrari.Executa();
-            while (inregistrari.Urmator())
-                iduri.push_back(inregistrari.Valoare(0).toInt());
-        }
-        for (const int id : iduri) {
+        for (const int id : CheiInregistrari(TabelLegat)) {
             IduriInregistrari << QString::number(id);
             texte << CurataTextAfisat(DM().ParseExp(sablon, -1, id));
             if (id == idSelectat)
@@ -318,55 +301,9 @@ int TEditorCampLista::IdSelectat() const {
 }
 
 void TEditorCampLista::Salveaza(int idElev, int, const QString&) {
-    if (!DM().Tr().Activa())
-        throw Eroare(QStringLiteral("Nu am tranzactia deschisa!"));
-    const int idNou = IdSelectat();
-    const QVariant legatura = idNou == -1 ? QVariant(QMetaType::fromType<int>()) : idNou;
-
-    struct TCod {
-        QString Formular, Pagina, Camp;
-    };
-    std::vector<TCod> coduri;
-    {
-        TInterogare campuri(QStringLiteral("SELECT COD_FORMULAR, COD_PAGINA, COD_CAMP FROM "
-                                           "PROFIL_DIPLOMA WHERE ASOCIAT_CU = :AS"));
-        campuri.Param(QStringLiteral("AS"), TabelLegat).Executa();
-        while (campuri.Urmator())
-            coduri.push_back({campuri.Valoare(0).toString(), campuri.Valoare(1).toString(),
-                              campuri.Valoare(2).toString()});
-    }
-    TInterogare numara(QStringLiteral(
-        "SELECT COUNT(*) AS \"CNT\" FROM \"DATE\" where (COD_FORMULAR=:COD_FORMULAR) and "
-        "(COD_PAGINA=:COD_PAGINA) and (COD_CAMP=:COD_CAMP) and (ID_ELEVI=:ID_ELEVI)"));
-    TInterogare actualizeaza(
-        QStringLiteral("UPDATE \"DATE\" SET IDF_%1 = :ID_NOU where (COD_FORMULAR=:COD_FORMULAR) "
-                       "and (COD_PAGINA=:COD_PAGINA) and (COD_CAMP=:COD_CAMP) and "
-                       "(ID_ELEVI=:ID_ELEVI)")
-            .arg(TabelLegat));
-    TInterogare adauga(
-        QStringLiteral("INSERT INTO \"DATE\" (COD_FORMULAR, COD_PAGINA, COD_CAMP, VALOARE_TEXT, "
-                       "VALOARE_NUM, ID_ELEVI, IDF_%1) VALUES (:COD_FORMULAR, :COD_PAGINA, "
-                       ":COD_CAMP, :VALOARE_TEXT, :VALOARE_NUM, :ID_ELEVI, :ID_NOU)")
-            .arg(TabelLegat));
-    for (const TCod& cod : coduri) {
-        ParamCod(numara, cod.Formular, cod.Pagina, cod.Camp)
-            .Param(QStringLiteral("ID_ELEVI"), idElev)
-            .Executa();
-        const QVariant numar = numara.Urmator() ? numara.Valoare(0) : QVariant();
-        if (!numar.isNull() && numar.toLongLong() > 0) {
-            ParamCod(actualizeaza, cod.Formular, cod.Pagina, cod.Camp)
-                .Param(QStringLiteral("ID_ELEVI"), idElev)
-                .Param(QStringLiteral("ID_NOU"), legatura)
-                .Executa();
-        } else {
-            ParamCod(adauga, cod.Formular, cod.Pagina, cod.Camp)
-                .Param(QStringLiteral("VALOARE_TEXT"), QString())
-                .Param(QStringLiteral("VALOARE_NUM"), 0)
-                .Param(QStringLiteral("ID_ELEVI"), idElev)
-                .Param(QStringLiteral("ID_NOU"), legatura)
-                .Executa();
-        }
-    }
+    // Left without a choice, a student still belongs to the only record there is.
+    const int id = IdSelectat();
+    ScrieLegatura(idElev, TabelLegat, id != -1 ? id : InregistrareUnica(TabelLegat));
 }
 
 QString CurataTextAfisat(QString text) {

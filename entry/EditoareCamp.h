@@ -25,6 +25,8 @@ public:
     virtual void SeteazaTextControl(const QString& text) = 0;
     virtual int LungimeMaxima() const { return 64; }
     QString Stare() const override { return TextControl(); }
+    // The box the text is typed in, for editors that have one.
+    virtual QLineEdit* LinieText() const { return nullptr; }
 
 protected:
     // VALOARE_TEXT of the edited record's row; none when there is no row or it is NULL.
@@ -48,6 +50,7 @@ public:
     QString TextControl() const override;
     void SeteazaTextControl(const QString& text) override;
     int LungimeMaxima() const override { return 256; }
+    QLineEdit* LinieText() const override;
 
     QComboBox* Combo;
 
@@ -66,6 +69,7 @@ public:
 
     QString TextControl() const override;
     void SeteazaTextControl(const QString& text) override;
+    QLineEdit* LinieText() const override { return Edit; }
 
     QLineEdit* Edit;
 };

@@ -1,12 +1,16 @@
 #include "entry/EditorGenericComplex.h"
 
 #include "entry/EditoareCamp.h"
+#include "entry/Legaturi.h"
 #include "profile/CodCamp.h"
+#include "profile/ProfilDiploma.h"
+#include "profile/Registru.h"
 #include "store/DM.h"
 #include "store/Interogare.h"
 #include "util/Eroare.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -205,6 +209,59 @@ void TLinieGrupare::resizeEvent(QResizeEvent* e) {
     RecalculeazaLatimi();
 }
 
+// ---- TPropunereCamp
+
+TPropunereCamp::TPropunereCamp(TEditorCampValoare* camp, std::vector<TEditorCampValoare*> parti,
+                               QObject* parinte)
+    : QObject(parinte)
+    , camp_(camp)
+    , parti_(std::move(parti))
+    , eticheta_(camp->Eticheta->text()) {
+    for (TEditorCampValoare* parte : parti_)
+        connect(parte->LinieText(), &QLineEdit::textChanged, this, &TPropunereCamp::Actualizeaza);
+    // Typed by the secretary: hers from now on, even when she types the proposal itself.
+    connect(camp_->LinieText(), &QLineEdit::textEdited, this, [this] {
+        propus_ = false;
+        ArataStarea();
+    });
+    connect(camp_->LinieText(), &QLineEdit::textChanged, this, &TPropunereCamp::ArataStarea);
+    Actualizeaza();
+}
+
+bool TPropunereCamp::Propus() const {
+    return propus_ && camp_->TextControl() == propunere_;
+}
+
+void TPropunereCamp::Actualizeaza() {
+    const QString text = camp_->TextControl();
+    if (!text.trimmed().isEmpty() && !Propus())
+        return;
+    QStringList valori;
+    for (const TEditorCampValoare* parte : parti_)
+        valori << parte->TextControl();
+    propunere_ = ValoareCompusa(valori);
+    propus_ = !propunere_.isEmpty();
+    if (text != propunere_)
+        camp_->SeteazaTextControl(propunere_);
+    ArataStarea();
+}
+
+void TPropunereCamp::ArataStarea() {
+    const bool propus = Propus();
+    QLineEdit* linie = camp_->LinieText();
+    QFont font = linie->font();
+    font.setItalic(propus);
+    linie->setFont(font);
+    QStringList parti;
+    for (const TEditorCampValoare* parte : parti_)
+        parti << QStringLiteral("\"%1\"").arg(parte->Eticheta->text());
+    const QString sfat = QStringLiteral("Propus din %1; il puteti modifica.")
+                             .arg(parti.join(QStringLiteral(" si ")));
+    linie->setToolTip(propus ? sfat : QString());
+    camp_->Eticheta->setText(propus ? eticheta_ + QStringLiteral(" - propus, il puteti modifica")
+                                    : eticheta_);
+}
+
 // ---- TEditorGenericComplex
 
 namespace {
@@ -318,16 +375,7 @@ void TEditorGenericComplex::Construieste(int idElev, int idAltaInregistrare,
         }
 
         if (numeTabel.toUpper() == QStringLiteral("ELEV") || numeTabel.toUpper() == Elevi) {
-            QStringList tabele;
-            {
-                TInterogare altele(QStringLiteral("select DISTINCT(ASOCIAT_CU) from "
-                                                  "PROFIL_DIPLOMA where (ASOCIAT_CU <> "
-                                                  ":ASOCIAT_CU)"));
-                altele.Param(QStringLiteral("ASOCIAT_CU"), numeTabel).Executa();
-                while (altele.Urmator())
-                    tabele << altele.Valoare(0).toString();
-            }
-            for (const QString& tabel : tabele) {
+            for (const QString& tabel : TabeleLegate(numeTabel)) {
                 QString descriere;
                 {
                     TInterogare tab(QStringLiteral("select    EXP_DENUMIRE from    TABELE "
@@ -353,11 +401,36 @@ void TEditorGenericComplex::Construieste(int idElev, int idAltaInregistrare,
             inaltime += copil->height();
         grup->setFixedHeight(inaltime + grup->EtichetaGrup->height() + 16);
     }
+    LeagaCampurileCompuse();
     if (PC->count() == 1)
         PC->tabBar()->hide();
     if (PC->count() > 0)
         PC->setCurrentIndex(0);
     linii_.clear();
+}
+
+void TEditorGenericComplex::LeagaCampurileCompuse() {
+    const TClasaProfilDiploma* clasa = ClasaProfil();
+    if (!clasa)
+        return;
+    const auto editorul = [this](const TCodCamp& cod) -> TEditorCampValoare* {
+        for (TEditorGeneric* editor : Editoare)
+            if (editor->CodFormular == cod.Formular && editor->CodPagina == cod.Pagina &&
+                editor->CodCamp == cod.Camp) {
+                auto* valoare = dynamic_cast<TEditorCampValoare*>(editor);
+                return valoare && valoare->LinieText() ? valoare : nullptr;
+            }
+        return nullptr;
+    };
+    for (const TCampCompus& compus : clasa->CampuriCompuse()) {
+        TEditorCampValoare* camp = editorul(compus.Camp);
+        std::vector<TEditorCampValoare*> parti;
+        for (const TCodCamp& cod : compus.Parti)
+            if (TEditorCampValoare* parte = editorul(cod))
+                parti.push_back(parte);
+        if (camp && !parti.empty() && parti.size() == compus.Parti.size())
+            Propuneri.push_back(new TPropunereCamp(camp, std::move(parti), this));
+    }
 }
 
 bool TEditorGenericComplex::PotSalvaTot() {

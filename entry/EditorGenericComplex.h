@@ -44,6 +44,32 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 };
 
+class TEditorCampValoare;
+
+// A field the profile composes from other fields (a name on one line from its two lines): while
+// it is empty, or holds the proposal made before, it shows its parts joined by a space, renewed
+// as they change and set in italics. What the secretary types or picks in it is hers and stays.
+class TPropunereCamp : public QObject {
+    Q_OBJECT
+public:
+    TPropunereCamp(TEditorCampValoare* camp, std::vector<TEditorCampValoare*> parti,
+                   QObject* parinte);
+
+    void Actualizeaza();
+    // Whether the field shows a proposal (and not a value of the secretary's).
+    bool Propus() const;
+    TEditorCampValoare* Camp() const { return camp_; }
+
+private:
+    void ArataStarea();
+
+    TEditorCampValoare* camp_;
+    std::vector<TEditorCampValoare*> parti_;
+    QString eticheta_;
+    QString propunere_;
+    bool propus_ = false;
+};
+
 // Every field of one record of a record table, built from the profile rows in the database: a
 // tab per form, titled groups, lines of editors, and for a student one link list per other
 // record table.
@@ -64,8 +90,11 @@ public:
 
     QTabWidget* PC;
     TListaEditorGeneric Editoare;
+    // One per composed field of the profile that has its editors here.
+    std::vector<TPropunereCamp*> Propuneri;
 
 private:
+    void LeagaCampurileCompuse();
     QWidget* Container(const QString& formular, const QString& grup, const QString& linie);
     QWidget* ScrollTab(const QString& formular);
 

@@ -1,6 +1,7 @@
 #include "entry/ListaGenerica.h"
 
 #include "entry/EditorGenericComplex.h"
+#include "entry/Legaturi.h"
 #include "store/DM.h"
 #include "store/Interogare.h"
 #include "util/Comanda.h"
@@ -65,12 +66,7 @@ void TListaGenerica::Reincarca() {
     {
         TCitire citire(DM().Tr());
         const QString sablon = ListaCampuriTabel(NumeTabel);
-        TInterogare inregistrari(QStringLiteral("select id_%1 as \"ID\" from %1 ").arg(NumeTabel));
-        inregistrari.Executa();
-        std::vector<int> chei;
-        while (inregistrari.Urmator())
-            chei.push_back(inregistrari.Valoare(0).toInt());
-        for (int id : chei)
+        for (int id : CheiInregistrari(NumeTabel))
             linii.push_back({id, DM().ParseExp(sablon, -1, id)});
     }
     model_->Seteaza({});

@@ -1,14 +1,18 @@
 #include "excel/ImportExcel.h"
 
+#include "entry/Legaturi.h"
 #include "entry/ListaGenerica.h"
 #include "excel/ColoaneExcel.h"
 #include "profile/CodCamp.h"
+#include "profile/ProfilDiploma.h"
+#include "profile/Registru.h"
 #include "store/DM.h"
 #include "store/Interogare.h"
 #include "util/Cuvinte.h"
 #include "util/Eroare.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace {
 const QString Elevi = QStringLiteral("ELEVI");
@@ -101,6 +105,41 @@ int ScrieRandul(const TProfilImport& profil, const QString& cnp,
     return id;
 }
 
+// The composed fields of the profile that no page of the wizard fills.
+std::vector<TCampCompus>
+CampuriCompuseNemapate(const std::vector<std::pair<TCodCamp, const TMapareCamp*>>& campuri) {
+    std::vector<TCampCompus> nemapate;
+    if (const TClasaProfilDiploma* clasa = ClasaProfil())
+        for (const TCampCompus& compus : clasa->CampuriCompuse())
+            if (std::none_of(campuri.begin(), campuri.end(),
+                             [&](const auto& camp) { return camp.first == compus.Camp; }))
+                nemapate.push_back(compus);
+    return nemapate;
+}
+
+// Adds to a row's values each composed field that is empty, as its parts will be once the row is
+// written: their values in the row, else the student's stored ones.
+void AdaugaCampuriCompuse(const std::vector<TCampCompus>& compuse, const TProfilImport& profil,
+                          const QString& cnp, std::vector<std::pair<TCodCamp, QString>>& valori) {
+    const auto gasit = profil.Elevi.constFind(cnp);
+    const int id = gasit == profil.Elevi.constEnd() ? -1 : *gasit;
+    const auto valoarea = [&](const TCodCamp& cod) {
+        for (const auto& [mapat, valoare] : valori)
+            if (mapat == cod)
+                return valoare;
+        return id == -1 ? QString() : DM().ValoareCamp(cod.Formular, cod.Pagina, cod.Camp, id, -1);
+    };
+    for (const TCampCompus& compus : compuse) {
+        if (!valoarea(compus.Camp).trimmed().isEmpty())
+            continue;
+        QStringList parti;
+        for (const TCodCamp& parte : compus.Parti)
+            parti << valoarea(parte);
+        if (const QString propunere = ValoareCompusa(parti); !propunere.isEmpty())
+            valori.emplace_back(compus.Camp, propunere);
+    }
+}
+
 QString ListaRanduri(const QString& titlu, const std::vector<TRezumatImport::TRand>& randuri) {
     if (randuri.empty())
         return {};
@@ -180,6 +219,9 @@ TRezumatImport TImportDinExcel::Ruleaza() {
         if (!mapare.Sarit)
             campuri.emplace_back(ImparteCodCamp(mapare.CodCamp), &mapare);
 
+    const std::vector<TCampCompus> compuse = CampuriCompuseNemapate(campuri);
+    const TLegaturiUnice legaturi;
+
     TRezumatImport rezumat;
     rezumat.Randuri = coloane_.NumarRanduri();
     QHash<QString, int> randulCnp;
@@ -205,7 +247,9 @@ TRezumatImport TImportDinExcel::Ruleaza() {
                 for (const auto& [cod, mapare] : campuri)
                     valori.emplace_back(cod, mapare->Valoare(coloane_, rand, cnp));
                 TScriere scriere(DM().Tr());
+                AdaugaCampuriCompuse(compuse, profil, cnp, valori);
                 const int id = ScrieRandul(profil, cnp, valori, creat);
+                legaturi.Completeaza(id);
                 scriere.Confirma();
                 if (creat)
                     profil.Elevi.insert(cnp, id);

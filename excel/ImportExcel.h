@@ -55,7 +55,9 @@ struct TRezumatImport {
 
 // The import run: every worksheet row with a CNP finds its student by that CNP or creates one
 // with an empty value for every student field, then writes every field mapped; each row is its
-// own transaction, so a failure undoes its row only and the rows before it stay written.
+// own transaction, so a failure undoes its row only and the rows before it stay written. A
+// composed field of the profile that is not mapped and stays empty gets its parts joined (the
+// name on one line), and a student without a school gets the only one there is.
 class TImportDinExcel {
 public:
     TImportDinExcel(const TListaColoaneExcel& coloane, QString literaCnp,

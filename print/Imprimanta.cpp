@@ -50,7 +50,7 @@ QPrinter& ImprimantaCurenta() {
     if (!Curenta()) {
         Curenta() = std::make_unique<QPrinter>(QPrinter::HighResolution);
         const QStringList nume = SistemImprimante().Nume();
-        const QString inregistrata = NumeImprimantaInregistrata();
+        const QString inregistrata = ImprimantaInregistrata().Nume;
         NumeCurenta() = nume.contains(inregistrata) && !inregistrata.isEmpty()
                             ? inregistrata
                             : SistemImprimante().Implicita();

@@ -51,10 +51,12 @@ TAllStuffReg* SetariCurente() {
     return Curente();
 }
 
-QString NumeImprimantaInregistrata() {
+TImprimantaInregistrata ImprimantaInregistrata() {
     const auto all = TCheieRegistru(TAllStuffReg::CaleCheie()).CitesteText(ValoareAll);
     const QStringList elemente = CitesteTextCuVirgule(all.value_or(QString()));
-    return elemente.size() > 10 ? elemente[10] : QString();
+    if (elemente.size() <= 10)
+        return {};
+    return {elemente[1] == u"1", elemente[10]};
 }
 
 QString TAllStuffReg::CaleCheie() {

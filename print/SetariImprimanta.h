@@ -44,9 +44,14 @@ public:
 
 TAllStuffReg* SetariCurente();
 
-// The printer the wizard recorded, read without creating a settings object (which would write
-// back); empty when none is recorded or the record does not parse.
-QString NumeImprimantaInregistrata();
+// What the wizard recorded, read without creating a settings object (which would write back):
+// whether it was completed and the printer it chose; nothing when no record is there or it does
+// not parse.
+struct TImprimantaInregistrata {
+    bool Configurat = false;
+    QString Nume;
+};
+TImprimantaInregistrata ImprimantaInregistrata();
 
 // Numbers as the user's locale writes them (its decimal mark, no group marks); text that does
 // not convert fails with the conversion message.

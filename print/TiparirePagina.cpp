@@ -61,7 +61,10 @@ TDocumentTiparit::TDocumentTiparit(QPrinter& imprimanta, QString nume)
                                                        : imprimanta_.outputFileName();
     imprimanta_.setFullPage(true);
     if (!pictor_.begin(&imprimanta_))
-        throw Eroare(QStringLiteral("Nu pot incepe tiparirea pe \"%1\".").arg(nume_));
+        throw Eroare(nume_.isEmpty()
+                         ? QStringLiteral("Nu pot incepe tiparirea: nu este aleasa nici o "
+                                          "imprimanta.")
+                         : QStringLiteral("Nu pot incepe tiparirea pe \"%1\".").arg(nume_));
 }
 
 TDocumentTiparit::~TDocumentTiparit() {

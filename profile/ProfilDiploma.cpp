@@ -82,6 +82,17 @@ void TListaLiniiProfilDiploma::CitesteDin(TCititorValori& cititor) {
     }
 }
 
+QString ValoareCompusa(const QStringList& parti) {
+    QStringList curate;
+    for (const QString& parte : parti) {
+        const QString curata = parte.trimmed();
+        if (curata.isEmpty())
+            return {};
+        curate << curata;
+    }
+    return curate.join(u' ');
+}
+
 std::unique_ptr<TListaLiniiProfilDiploma> TClasaProfilDiploma::Create() const {
     return std::make_unique<TListaLiniiProfilDiploma>();
 }

@@ -63,6 +63,16 @@ private:
     std::vector<TInfoFormularDiploma> formulare_;
 };
 
+// A field that is filled in for the secretary while it is empty: its parts' values joined by a
+// space, once every part has one (a name on one line from the name's two lines).
+struct TCampCompus {
+    TCodCamp Camp;
+    std::vector<TCodCamp> Parti;
+};
+
+// The parts trimmed and joined by a space; empty when any part is empty.
+QString ValoareCompusa(const QStringList& parti);
+
 // Stands for a class reference to a profile class: its virtual constructor and its class-level
 // operations, called without an instance.
 class TClasaProfilDiploma {
@@ -77,6 +87,8 @@ public:
     // table that follows its link ('DA') from the profile in the database; a certificate may
     // give its own.
     virtual QString ListaCampuriTabel(const QString& tabel) const;
+    // The fields the student editor and the import fill in from other fields; none in the base.
+    virtual std::vector<TCampCompus> CampuriCompuse() const { return {}; }
 };
 
 // The base template reads the database, which this library does not reach: the data store

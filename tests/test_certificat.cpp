@@ -1,4 +1,5 @@
 #include "Ajutor.h"
+#include "AjutorFerestre.h"
 #include "DateCertificat.h"
 #include "ImprimantePdf.h"
 #include "MasuraPdf.h"
@@ -7,7 +8,9 @@
 #include "app/cil/PrintCertificatForm.h"
 #include "layout/FormularDePrintat.h"
 #include "layout/FormularTextArea.h"
+#include "print/Imprimanta.h"
 #include "print/InsertPaper.h"
+#include "print/PrintWiz.h"
 #include "print/SetariImprimanta.h"
 #include "print/TiparirePagina.h"
 #include "settings/InfoGlobal.h"
@@ -54,6 +57,7 @@ protected:
         {
             TAllStuffReg setari;
             setari.Configurat = true;
+            setari.NumeImprimanta = QStringLiteral("Birou");
         }
         InsertPaperForm(&proprietarPrompt);
     }
@@ -157,6 +161,124 @@ TEST_F(Certificat, FaraConfigurareNuSeTipareste) {
     MesajeInregistrate mesaje;
     fereastra.Button1Click();
     EXPECT_EQ(mesaje.Texte, QStringList{QStringLiteral("Configureaza imprimanta")});
+    EXPECT_FALSE(QFile::exists(pdf->Fisier(QStringLiteral("Birou"))));
+}
+
+// Without the printer the wizard prepared, the secretary learns why (which printer, or that none
+// is installed) and what she can do; nothing goes to any printer and no blank is asked for.
+TEST_F(Certificat, FaraImprimantaPregatitaNuSeTipareste) {
+    const QMessageBox::StandardButtons toate =
+        QMessageBox::Yes | QMessageBox::Save | QMessageBox::Cancel;
+    const struct {
+        QStringList instalate;
+        bool configurat;
+        const char* pregatita;
+        const char* spus;
+        QMessageBox::StandardButtons butoane;
+    } cazuri[] = {
+        {{QStringLiteral("Birou")},
+         true,
+         "Laser Secretariat",
+         "Tiparirea a fost pregatita pentru imprimanta \"Laser Secretariat\", care nu este "
+         "instalata acum pe acest calculator.\n\nNu tiparesc pe alta imprimanta",
+         toate},
+        {{QStringLiteral("Birou")}, true, "", "nu pastreaza numele imprimantei", toate},
+        {{QStringLiteral("Birou")}, false, "", "Configureaza imprimanta", toate},
+        {{},
+         true,
+         "Laser Secretariat",
+         "Pe acest calculator nu este instalata nici o imprimanta.\n\nPuteti salva "
+         "certificatul ca document PDF cu \"Salveaza PDF\".",
+         QMessageBox::Save | QMessageBox::Cancel},
+        {{},
+         false,
+         "",
+         "Pe acest calculator nu este instalata nici o imprimanta.",
+         QMessageBox::Save | QMessageBox::Cancel},
+    };
+    InsertPaperForm(&proprietarPrompt);
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.spus);
+        InlocuiesteSistemImprimante(
+            std::make_unique<ImprimantePdf>(program.Dosar(), caz.instalate));
+        {
+            TAllStuffReg setari;
+            setari.Configurat = caz.configurat;
+            setari.NumeImprimanta = QString::fromUtf8(caz.pregatita);
+        }
+        TPrintCertificatCicluInferiorForm fereastra;
+        CompleteazaDocument(&fereastra, idElev);
+        QStringList texte;
+        QMessageBox::StandardButtons butoane;
+        auto anterioare = InlocuiesteMesaje([&](QWidget*, QMessageBox::Icon, const QString& text,
+                                                QMessageBox::StandardButtons oferite) {
+            texte << text;
+            butoane = oferite;
+            return QMessageBox::Cancel;
+        });
+        fereastra.Button1Click();
+        InlocuiesteMesaje(std::move(anterioare));
+        ASSERT_EQ(texte.size(), 1);
+        EXPECT_TRUE(texte[0].contains(QString::fromUtf8(caz.spus))) << texte[0];
+        EXPECT_FALSE(texte[0].contains(QStringLiteral("\"\""))) << texte[0];
+        EXPECT_EQ(butoane, caz.butoane);
+        // The paper prompt was not shown: its choice of turn would have been stored.
+        EXPECT_EQ(TAllStuffReg().Oglindesc(0), QStringLiteral("*"));
+        EXPECT_TRUE(QDir(program.Dosar()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+    }
+}
+
+// What the message offers: the wizard, then the certificate as a PDF; neither prints.
+TEST_F(Certificat, ImprimantaLipsaOferaVrajitorulSauPdf) {
+    {
+        TAllStuffReg setari;
+        setari.Configurat = true;
+        setari.NumeImprimanta = QStringLiteral("Laser Secretariat");
+    }
+    TPrintCertificatCicluInferiorForm fereastra;
+    (new TVariabileFormular(&fereastra))->IdElev = idElev;
+    CompleteazaDocument(&fereastra, idElev);
+    {
+        MesajeInregistrate da(QMessageBox::Yes);
+        bool vrajitor = false;
+        LaFereastra<TPrintWiz>([&](TPrintWiz& w) {
+            vrajitor = true;
+            w.reject();
+        });
+        fereastra.Button1Click();
+        EXPECT_TRUE(vrajitor);
+        EXPECT_EQ(da.Texte.size(), 1);
+    }
+    const QString ales = program.Dosar() + QStringLiteral("/certificat");
+    auto anterior = InlocuiesteAlegereaFisieruluiPdf([&](QWidget*) { return ales; });
+    {
+        MesajeInregistrate salveaza(QMessageBox::Save);
+        fereastra.Button1Click();
+        ASSERT_EQ(salveaza.Texte.size(), 2);
+        EXPECT_TRUE(salveaza.Texte[1].startsWith(QStringLiteral("Certificatul a fost salvat")));
+    }
+    InlocuiesteAlegereaFisieruluiPdf(std::move(anterior));
+    EXPECT_FALSE(CuvintePdf(ales + QStringLiteral(".pdf")).empty());
+    EXPECT_FALSE(QFile::exists(pdf->Fisier(QStringLiteral("Birou"))));
+}
+
+// The certificate goes to the printer the wizard prepared, whichever printer was current.
+TEST_F(Certificat, TiparesteLaImprimantaPregatita) {
+    auto sistem = std::make_unique<ImprimantePdf>(
+        program.Dosar(), QStringList{QStringLiteral("Birou"), QStringLiteral("Laser")});
+    pdf = sistem.get();
+    InlocuiesteSistemImprimante(std::move(sistem));
+    SeteazaImprimantaCurenta(QStringLiteral("Birou"));
+    {
+        TAllStuffReg setari;
+        setari.Configurat = true;
+        setari.NumeImprimanta = QStringLiteral("Laser");
+    }
+    InsertPaperForm(&proprietarPrompt);
+    TPrintCertificatCicluInferiorForm fereastra;
+    CompleteazaDocument(&fereastra, idElev);
+    TiparesteCuPrompt(fereastra, QStringLiteral("0"), QStringLiteral("0"), false);
+    EXPECT_FALSE(CuvintePdf(pdf->Fisier(QStringLiteral("Laser"))).empty());
     EXPECT_FALSE(QFile::exists(pdf->Fisier(QStringLiteral("Birou"))));
 }
 

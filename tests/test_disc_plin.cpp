@@ -120,6 +120,7 @@ TEST_F(DiscPlin, TiparireaNeterminataEsteSemnalata) {
         {
             TAllStuffReg setari;
             setari.Configurat = true;
+            setari.NumeImprimanta = QStringLiteral("Birou");
             setari.Scrie();
         }
         const TRezultatCopil copil = Copil();
@@ -160,6 +161,7 @@ TEST_F(DiscPlin, SetarileLucraruluiDeTiparireNesalvateSuntSemnalate) {
         {
             TAllStuffReg setari;
             setari.Configurat = true;
+            setari.NumeImprimanta = QStringLiteral("Birou");
             setari.Scrie();
             TCheieRegistru umplutura(QStringLiteral("Software\\Test\\Umplutura"));
             umplutura.ScrieText(QStringLiteral("Mare"), QString(2 * Limita, u'x'));
@@ -168,6 +170,8 @@ TEST_F(DiscPlin, SetarileLucraruluiDeTiparireNesalvateSuntSemnalate) {
         VerificaSetariNesalvate(fisier);
         return;
     }
+    InlocuiesteSistemImprimante(
+        std::make_unique<ImprimantePdf>(dosar, QStringList{QStringLiteral("Birou")}));
     TPrintCertificatCicluInferiorForm fereastra;
     LaFereastra<TInsertPaperForm>([](TInsertPaperForm& prompt) { prompt.reject(); });
     Spune(MesajulErorii([&] { fereastra.Button1Click(); }));

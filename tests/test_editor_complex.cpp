@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
+#include <tuple>
 
 namespace {
 const QString Elevi = QStringLiteral("ELEVI");
@@ -354,6 +355,107 @@ TEST_F(EditorComplexInBaza, ElevulDinProfilulCertificatului) {
               QStringLiteral("Ionescu"));
 }
 
+// The name on one line: proposed from the two lines while it is empty, renewed as they change,
+// saved as it shows; what the secretary typed, or what was saved before, stays.
+TEST_F(EditorComplexInBaza, NumeleIntrUnRandPropusDinCeleDouaLinii) {
+    const QString f = QStringLiteral("CertificatAbsolvireCicluInfLiceu");
+    const QString p = QStringLiteral("FATA");
+    TAdaugaElev fereastra;
+    fereastra.ElevNou();
+    TEditorGenericComplex& complex = *fereastra.Editor;
+    ASSERT_EQ(complex.Propuneri.size(), 1u);
+    TPropunereCamp& propunere = *complex.Propuneri[0];
+    TEditorCampValoare* unu = propunere.Camp();
+    const QString eticheta = QStringLiteral("Numele elevului (o singura linie)");
+    EXPECT_EQ(unu->Eticheta->text(), eticheta);
+    auto* l1 = Editorul<TEditorCampText>(complex, QStringLiteral("Numele elevului (linia 1)"));
+    auto* l2 = Editorul<TEditorCampText>(complex, QStringLiteral("Numele elevului (linia 2)"));
+    ASSERT_TRUE(l1 && l2);
+
+    // Each step: the lines set (nullptr: left as they are), what is typed into the one line,
+    // then what it shows and whether as a proposal.
+    const struct {
+        const char* linia1;
+        const char* linia2;
+        const char* tastat;
+        const char* arata;
+        bool propus;
+    } pasi[] = {
+        {"", "", nullptr, "", false},
+        {"Popescu", "", nullptr, "", false},
+        {nullptr, "Ana", nullptr, "Popescu Ana", true},
+        {nullptr, "  Ana-Maria ", nullptr, "Popescu Ana-Maria", true},
+        {"Ionescu", nullptr, nullptr, "Ionescu Ana-Maria", true},
+        {nullptr, "", nullptr, "", false},
+        {nullptr, "Ana", nullptr, "Ionescu Ana", true},
+        {nullptr, nullptr, " M.", "Ionescu Ana M.", false},
+        {"Georgescu", nullptr, nullptr, "Ionescu Ana M.", false},
+        {nullptr, "", nullptr, "Ionescu Ana M.", false},
+    };
+    for (const auto& pas : pasi) {
+        SCOPED_TRACE(
+            QStringLiteral("%1|%2|%3").arg(pas.linia1, pas.linia2, pas.tastat).toStdString());
+        if (pas.linia1)
+            l1->Combo->setEditText(QString::fromUtf8(pas.linia1));
+        if (pas.linia2)
+            l2->Combo->setEditText(QString::fromUtf8(pas.linia2));
+        if (pas.tastat) {
+            unu->LinieText()->end(false);
+            QTest::keyClicks(unu->LinieText(), QString::fromUtf8(pas.tastat));
+        }
+        EXPECT_EQ(unu->TextControl(), QString::fromUtf8(pas.arata));
+        EXPECT_EQ(propunere.Propus(), pas.propus);
+        EXPECT_EQ(unu->LinieText()->font().italic(), pas.propus);
+        EXPECT_EQ(unu->Eticheta->text().startsWith(eticheta + QStringLiteral(" - propus")),
+                  pas.propus);
+    }
+
+    // Typed back to the very proposal, it is still hers: the lines no longer change it.
+    l2->Combo->setEditText(QStringLiteral("Ana"));
+    unu->LinieText()->clear();
+    QTest::keyClicks(unu->LinieText(), QStringLiteral("Georgescu Ana"));
+    l2->Combo->setEditText(QStringLiteral("Maria"));
+    EXPECT_EQ(unu->TextControl(), QStringLiteral("Georgescu Ana"));
+
+    // A proposal is saved as shown.
+    unu->LinieText()->clear();
+    l2->Combo->setEditText(QStringLiteral("Ioana"));
+    ASSERT_TRUE(propunere.Propus());
+    Editorul<TEditorCampCNP>(complex, QStringLiteral("Codul numeric personal"))
+        ->Edit->setText(QStringLiteral("1800101221144"));
+    {
+        MesajeInregistrate mesaje;
+        fereastra.BtnOkClick();
+        EXPECT_EQ(mesaje.Texte, QStringList{});
+    }
+    ASSERT_EQ(fereastra.result(), QDialog::Accepted);
+    const int id = fereastra.IdElev;
+    EXPECT_EQ(DM().ValoareCamp(f, p, QStringLiteral("A_NUME"), id, -1),
+              QStringLiteral("Georgescu Ioana"));
+
+    // Opened again: a saved name is the secretary's, not a proposal, even when it differs from
+    // the lines; an empty one is proposed.
+    for (const auto& [salvat, asteptat, propus] : {std::tuple{"POPESCU ANA", "POPESCU ANA", false},
+                                                   std::tuple{"", "Georgescu Ioana", true}}) {
+        {
+            TScriere scriere(DM().Tr());
+            DM().ScrieValoare(f, p, QStringLiteral("A_NUME"), Elevi, id, -1,
+                              QString::fromUtf8(salvat), 256);
+            scriere.Confirma();
+        }
+        TAdaugaElev modifica;
+        modifica.EditeazaElev(id);
+        ASSERT_EQ(modifica.Editor->Propuneri.size(), 1u);
+        TPropunereCamp& incarcata = *modifica.Editor->Propuneri[0];
+        EXPECT_EQ(incarcata.Camp()->TextControl(), QString::fromUtf8(asteptat));
+        EXPECT_EQ(incarcata.Propus(), propus);
+        Editorul<TEditorCampText>(*modifica.Editor, QStringLiteral("Numele elevului (linia 1)"))
+            ->Combo->setEditText(QStringLiteral("Marin"));
+        EXPECT_EQ(incarcata.Camp()->TextControl(),
+                  propus ? QStringLiteral("Marin Ioana") : QString::fromUtf8(asteptat));
+    }
+}
+
 TEST_F(EditorComplexInBaza, NotaGresitaNuSalveazaNimic) {
     ProfilDeTest();
     const QVariant generator =
@@ -464,7 +566,14 @@ TEST_F(EditorComplexInBaza, ListaElevilorAdaugaSiModificaPrinEditor) {
             ->Edit->setText(QStringLiteral("1800101221144"));
         fereastra.BtnOk->click();
     });
-    lista.RzBitBtn1->click();
+    {
+        // No school yet: asked once whether to add it.
+        MesajeInregistrate nu(QMessageBox::No);
+        lista.RzBitBtn1->click();
+        ASSERT_EQ(nu.Texte.size(), 1);
+        EXPECT_TRUE(nu.Texte[0].startsWith(QStringLiteral("In program nu exista inca nici o "
+                                                          "scoala")));
+    }
     ASSERT_EQ(lista.Elevi().size(), 1u);
     EXPECT_TRUE(lista.Elevi()[0].TextAfisat.contains(QStringLiteral("Popescu")))
         << lista.Elevi()[0].TextAfisat;
@@ -569,11 +678,10 @@ TEST_F(EditorComplexInBaza, FereastraElevuluiIncapePeEcran) {
                               256);
         // An earlier student's long texts are offered as suggestions.
         for (const char* camp : {"C_NUME_L1", "C_NUME_L2", "C_NUME"})
-            DM().ScrieValoare(QStringLiteral("CertificatAbsolvireCicluInfLiceu"),
-                              QStringLiteral("FATA"), QString::fromLatin1(camp),
-                              QStringLiteral("ELEVI"), 1, -1,
-                              QStringLiteral("Popescu-Ionescu-Georgescu-Vasilescu ").repeated(7),
-                              256);
+            DM().ScrieValoare(
+                QStringLiteral("CertificatAbsolvireCicluInfLiceu"), QStringLiteral("FATA"),
+                QString::fromLatin1(camp), QStringLiteral("ELEVI"), 1, -1,
+                QStringLiteral("Popescu-Ionescu-Georgescu-Vasilescu ").repeated(7), 256);
         scriere.Confirma();
     }
     TAdaugaElev fereastra;

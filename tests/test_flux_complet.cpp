@@ -77,6 +77,7 @@ TEST_F(FluxComplet, DeLaBazaGoalaLaCertificatTiparit) {
     {
         TAllStuffReg setari;
         setari.Configurat = true;
+        setari.NumeImprimanta = QStringLiteral("Birou");
     }
     principala.ListaElevi->VT->setCurrentIndex(principala.ListaElevi->VT->model()->index(0, 0));
     LaFereastra<TPrintCertificatCicluInferiorForm>([](TPrintCertificatCicluInferiorForm& f) {

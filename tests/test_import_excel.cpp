@@ -208,6 +208,53 @@ TEST_F(ImportExcel, ModurileDinCnpSiNumeleImpartit) {
               (QStringList{"MUREȘAN", "Mihai", "Absolvent", "ul"}));
 }
 
+// The name on one line not mapped: each student whose one is empty gets the two lines joined,
+// from the row or, for a line not mapped, from the student's stored one; a name there stays.
+// Students saved without a school get the only one there is.
+TEST_F(ImportExcel, NumeleIntrUnRandDinLiniileSaleSiScoalaUnica) {
+    const int scoala = AdaugaScoala(ScoalaCompleta());
+    {
+        TImportExcelExpert w;
+        PanaLaCnp(w, Foaie(QStringLiteral("elevi.ods")));
+        Importa(w, QStringLiteral("D"),
+                {{TModSursa::Coloana, QStringLiteral("B")},
+                 {TModSursa::Coloana, QStringLiteral("C")},
+                 {},
+                 {}});
+    }
+    QMap<QString, QStringList> elevi = Elevi();
+    ASSERT_FALSE(elevi.isEmpty());
+    for (auto it = elevi.cbegin(); it != elevi.cend(); ++it)
+        EXPECT_EQ(it.value()[2], it.value()[0] + u' ' + it.value()[1]) << it.key();
+    EXPECT_EQ(elevi.value(QStringLiteral("2950108120015")).value(2), QStringLiteral("POPESCU Ana"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(DISTINCT ID_ELEVI) FROM \"DATE\" WHERE "
+                                    "IDF_SCOALA = %1")
+                         .arg(scoala))
+                  .toInt(),
+              elevi.size());
+
+    // One student's name on one line emptied; then only the first line imported again.
+    const int id = Scalar(QStringLiteral("SELECT FIRST 1 d.ID_ELEVI FROM \"DATE\" d WHERE "
+                                         "d.COD_CAMP = 'C_CNP' AND d.VALOARE_TEXT = "
+                                         "'5030215120026'"))
+                       .toInt();
+    {
+        TScriere scriere(DM().Tr());
+        DM().ScrieValoare(Formular, Pagina, QStringLiteral("A_NUME"), QStringLiteral("ELEVI"), id,
+                          -1, QString(), 256);
+        scriere.Confirma();
+    }
+    {
+        TImportExcelExpert w;
+        PanaLaCnp(w, Foaie(QStringLiteral("elevi.ods")));
+        Importa(w, QStringLiteral("D"), DoarPrimul({TModSursa::Constanta, QStringLiteral("NOU")}));
+    }
+    for (auto it = elevi.begin(); it != elevi.end(); ++it)
+        it.value()[0] = QStringLiteral("NOU");
+    elevi[QStringLiteral("5030215120026")][2] = QStringLiteral("NOU Ștefan Radu");
+    EXPECT_EQ(Elevi(), elevi);
+}
+
 TEST(ImportExcelPartiNume, ParteaNumelui) {
     const std::vector<std::tuple<QString, QString, QString>> cazuri = {
         {"  POPESCU   Ion Andrei ", "POPESCU", "Ion Andrei"},

@@ -1,15 +1,26 @@
 #include "Ajutor.h"
 #include "AjutorFerestre.h"
 #include "DateCertificat.h"
+#include "ImprimantePdf.h"
 #include "ProgramTemporar.h"
 #include "app/ButonFormular.h"
+#include "app/CertalivMain.h"
 #include "app/ListaElevi.h"
+#include "app/PrimiPasi.h"
+#include "entry/Legaturi.h"
+#include "entry/ListaGenerica.h"
+#include "print/SetariImprimanta.h"
+#include "settings/RegistruUtilizator.h"
 #include "store/DM.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -29,6 +40,42 @@ class ListaElevi : public ::testing::Test {
 protected:
     TProgramTemporar program;
 };
+
+// The first steps need the printer settings and the system's printers of a test.
+class PrimiiPasi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SeteazaFisierRegistru(program.Dosar() + QStringLiteral("/registru.reg"));
+        Imprimante({QStringLiteral("Birou")});
+    }
+    void TearDown() override {
+        InlocuiesteSistemImprimante(std::make_unique<TSistemImprimante>());
+        SeteazaFisierRegistru(QString());
+    }
+    void Imprimante(const QStringList& nume) {
+        InlocuiesteSistemImprimante(std::make_unique<ImprimantePdf>(program.Dosar(), nume));
+    }
+    static void Pregatita(const QString& nume) {
+        TAllStuffReg setari;
+        setari.Configurat = true;
+        setari.NumeImprimanta = nume;
+    }
+
+    TProgramTemporar program;
+};
+
+// Adds a school through the school's list, as the secretary does from its window.
+void AdaugaScoalaInLista(TListaGenerica& lista) {
+    QTimer::singleShot(0, &lista, [&lista] {
+        auto* editor = lista.findChild<TEditeaza*>();
+        ASSERT_NE(editor, nullptr);
+        editor->findChildren<QComboBox*>().first()->setCurrentText(
+            QStringLiteral("Liceul Teoretic"));
+        editor->BtnOk->click();
+    });
+    lista.BtnAdauga->click();
+    lista.accept();
+}
 
 TEST_F(ListaElevi, FaraEleviFiecareActiuneCereSelectie) {
     TListaElevi lista;
@@ -141,5 +188,159 @@ TEST_F(ListaElevi, ReincarcareaEsuataPastreazaListaVeche) {
     Selecteaza(lista, 2);
     ASSERT_NE(lista.ElevSelectat(), nullptr);
     EXPECT_EQ(lista.ElevSelectat()->IdElev, elevi[2]);
+}
+
+// Without students the steps stand in the list's place, each marked once done; the list comes
+// back with the first student.
+TEST_F(PrimiiPasi, PasiiFacutiSiLoculListei) {
+    TListaElevi lista;
+    const auto stare = [&] {
+        lista.IncarcaElevi();
+        if (lista.Locul->currentWidget() == lista.VT)
+            return QStringLiteral("lista");
+        const TPrimiPasi& pasi = *lista.PrimiPasi;
+        return QStringLiteral("pasi %1%2%3")
+            .arg(int(pasi.Facut(0)))
+            .arg(int(pasi.Facut(1)))
+            .arg(int(pasi.Facut(2)));
+    };
+    EXPECT_EQ(stare(), QStringLiteral("pasi 000"));
+    EXPECT_TRUE(lista.PrimiPasi->DespreImprimanta->isHidden());
+    Pregatita(QStringLiteral("Birou"));
+    EXPECT_EQ(stare(), QStringLiteral("pasi 001"));
+    const int scoala = AdaugaScoala(ScoalaCompleta());
+    EXPECT_EQ(stare(), QStringLiteral("pasi 101"));
+    AdaugaElev(ElevComplet(QStringLiteral("1940512123456"), QStringLiteral("A")), scoala);
+    EXPECT_EQ(stare(), QStringLiteral("lista"));
+    ExecutaToate({QStringLiteral("delete from \"DATE\""), QStringLiteral("delete from ELEVI")});
+    EXPECT_EQ(stare(), QStringLiteral("pasi 101"));
+
+    // The printer prepared is gone, or none is installed: the step is undone and says why.
+    const struct {
+        QStringList instalate;
+        const char* pregatita;
+        const char* spus;
+    } cazuri[] = {
+        {{QStringLiteral("Birou")},
+         "Laser Secretariat",
+         "Tiparirea a fost pregatita pentru imprimanta \"Laser Secretariat\", care nu este "
+         "instalata acum pe acest calculator. Pregatiti imprimanta pe care o aveti acum."},
+        {{},
+         "Birou",
+         "Pe acest calculator nu este instalata nici o imprimanta. Pana o instalati, "
+         "certificatul se poate salva ca document PDF"},
+    };
+    for (const auto& caz : cazuri) {
+        Imprimante(caz.instalate);
+        Pregatita(QString::fromUtf8(caz.pregatita));
+        EXPECT_EQ(stare(), QStringLiteral("pasi 100"));
+        EXPECT_FALSE(lista.PrimiPasi->DespreImprimanta->isHidden());
+        EXPECT_TRUE(
+            lista.PrimiPasi->DespreImprimanta->text().startsWith(QString::fromUtf8(caz.spus)))
+            << lista.PrimiPasi->DespreImprimanta->text();
+    }
+}
+
+// Each step's button opens its window, from the list and from "Ajutor > Primii pasi".
+TEST_F(PrimiiPasi, ButoaneleDeschidFerestrele) {
+    TCertalivMain principala;
+    TPrimiPasi& pasi = *principala.ListaElevi->PrimiPasi;
+    const std::pair<QPushButton*, const char*> butoane[] = {
+        {pasi.BtnScoala, "Configurare scoala"},
+        {pasi.BtnAdaugaElev, "Adauga elev"},
+        {pasi.BtnImport, "Import de date din Excel"},
+        {pasi.BtnImprimanta, "Formular pentru pregatirea imprimantei"},
+    };
+    for (const auto& [buton, titlu] : butoane) {
+        QString deschisa;
+        LaFereastra<QDialog>([&deschisa](QDialog& fereastra) {
+            deschisa = fereastra.windowTitle();
+            fereastra.reject();
+        });
+        buton->click();
+        EXPECT_EQ(deschisa, QString::fromUtf8(titlu));
+    }
+
+    // The help window: the same steps, the same windows.
+    QStringList deschise;
+    LaFereastra<TFereastraPrimiPasi>([&deschise](TFereastraPrimiPasi& ajutor) {
+        EXPECT_EQ(ajutor.windowTitle(), QStringLiteral("Primii pasi"));
+        LaFereastra<QDialog>([&deschise, &ajutor](QDialog& fereastra) {
+            deschise << fereastra.windowTitle();
+            fereastra.reject();
+            QTimer::singleShot(0, &ajutor, &QDialog::accept);
+        });
+        ajutor.Pasi->BtnAdaugaElev->click();
+    });
+    principala.Primiipasi1->trigger();
+    EXPECT_EQ(deschise, QStringList{QStringLiteral("Adauga elev")});
+}
+
+// Students saved with no school: the secretary is told once and offered the school's list;
+// the school added there goes to every student without one, and so does the only school when
+// a student is saved without a choice.
+TEST_F(PrimiiPasi, EleviiFaraScoalaPrimescScoalaAdaugata) {
+    const QString f = QStringLiteral("CertificatAbsolvireCicluInfLiceu");
+    const QString p = QStringLiteral("FATA");
+    const auto legat = [](int id) {
+        return Scalar(QStringLiteral("select count(*) from \"DATE\" where ID_ELEVI = %1 and "
+                                     "IDF_SCOALA is not null")
+                          .arg(id))
+                   .toInt() > 0;
+    };
+    const int unu =
+        AdaugaElev(ElevComplet(QStringLiteral("1940512123456"), QStringLiteral("A")), -1);
+    const int doi =
+        AdaugaElev(ElevComplet(QStringLiteral("2950101123457"), QStringLiteral("B")), -1);
+    TListaElevi lista;
+    lista.IncarcaElevi();
+    {
+        MesajeInregistrate nu(QMessageBox::No);
+        lista.OferaScoala();
+        lista.OferaScoala();
+        ASSERT_EQ(nu.Texte.size(), 1);
+        EXPECT_TRUE(
+            nu.Texte[0].startsWith(QStringLiteral("In program nu exista inca nici o scoala")))
+            << nu.Texte[0];
+    }
+    TListaElevi alta;
+    alta.IncarcaElevi();
+    {
+        MesajeInregistrate da(QMessageBox::Yes);
+        LaFereastra<TListaGenerica>([](TListaGenerica& scoli) {
+            EXPECT_EQ(scoli.windowTitle(), QStringLiteral("Configurare scoala"));
+            AdaugaScoalaInLista(scoli);
+        });
+        alta.OferaScoala();
+        EXPECT_EQ(da.Texte.size(), 1);
+    }
+    EXPECT_TRUE(legat(unu));
+    EXPECT_TRUE(legat(doi));
+    EXPECT_EQ(DM().ValoareCamp(f, p, QStringLiteral("C_UNITATEA_L1"), unu, -1),
+              QStringLiteral("Liceul Teoretic"));
+
+    // With one school, a student saved without choosing it gets it; with two, none is guessed.
+    const int trei =
+        AdaugaElev(ElevComplet(QStringLiteral("1960202123458"), QStringLiteral("C")), -1);
+    {
+        TScriere scriere(DM().Tr());
+        TLegaturiUnice().Completeaza(trei);
+        scriere.Confirma();
+    }
+    EXPECT_TRUE(legat(trei));
+    AdaugaScoala(ScoalaCompleta());
+    const int patru =
+        AdaugaElev(ElevComplet(QStringLiteral("2970303123459"), QStringLiteral("D")), -1);
+    {
+        TScriere scriere(DM().Tr());
+        TLegaturiUnice().Completeaza(-1);
+        scriere.Confirma();
+    }
+    EXPECT_FALSE(legat(patru));
+    {
+        MesajeInregistrate nimic;
+        alta.OferaScoala();
+        EXPECT_TRUE(nimic.Texte.isEmpty());
+    }
 }
 } // namespace

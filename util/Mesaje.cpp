@@ -42,6 +42,20 @@ QMessageBox::StandardButton ArataMesaj(QWidget* parinte, QMessageBox::Icon icon,
     return QMessageBox::StandardButton(cutie->exec());
 }
 
+QMessageBox::StandardButton
+AlegeDintre(QWidget* parinte, QMessageBox::Icon icon, const QString& text,
+            const std::vector<std::pair<QMessageBox::StandardButton, QString>>& butoane) {
+    QMessageBox::StandardButtons toate;
+    for (const auto& [buton, eticheta] : butoane)
+        toate |= buton;
+    if (MesajeInlocuite())
+        return MesajeInlocuite()(parinte, icon, text, toate);
+    const std::unique_ptr<QMessageBox> cutie = CreeazaCutieMesaj(parinte, icon, text, toate);
+    for (const auto& [buton, eticheta] : butoane)
+        cutie->button(buton)->setText(eticheta);
+    return QMessageBox::StandardButton(cutie->exec());
+}
+
 bool IntreabaDaNu(QWidget* parinte, const QString& text) {
     return ArataMesaj(parinte, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;

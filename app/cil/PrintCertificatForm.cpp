@@ -8,6 +8,7 @@
 #include "print/InsertPaper.h"
 #include "print/SetariImprimanta.h"
 #include "print/TiparirePagina.h"
+#include "print/VerificareImprimanta.h"
 #include "store/DM.h"
 #include "util/Comanda.h"
 #include "util/Eroare.h"
@@ -121,13 +122,8 @@ void TPrintCertificatCicluInferiorForm::Button3Click() {
 }
 
 void TPrintCertificatCicluInferiorForm::Button1Click() {
-    {
-        const TAllStuffReg verificare;
-        if (!verificare.Configurat) {
-            ArataMesaj(this, QMessageBox::Information, QStringLiteral("Configureaza imprimanta"));
-            return;
-        }
-    }
+    if (!PregatesteImprimantaInregistrata(this, [this] { SalveazaPdfClick(); }))
+        return;
     // Written back when the job ends, printed, cancelled or failed.
     TAllStuffReg setari;
     const int pagina = PageControl1->currentIndex();

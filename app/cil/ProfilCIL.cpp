@@ -20,6 +20,14 @@ QString TClasaProfilCIL::ListaCampuriElev() const {
                           "({CertificatAbsolvireCicluInfLiceu.FATA.C_CNP})");
 }
 
+std::vector<TCampCompus> TClasaProfilCIL::CampuriCompuse() const {
+    const auto camp = [](const char* cod) {
+        return TCodCamp{QStringLiteral("CertificatAbsolvireCicluInfLiceu"), QStringLiteral("FATA"),
+                        QString::fromLatin1(cod)};
+    };
+    return {{camp("A_NUME"), {camp("C_NUME_L1"), camp("C_NUME_L2")}}};
+}
+
 const TClasaProfilCIL& ClasaProfilCIL() {
     static const TClasaProfilCIL clasa;
     return clasa;

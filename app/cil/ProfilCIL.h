@@ -14,6 +14,8 @@ public:
     std::unique_ptr<TListaLiniiProfilDiploma> Create() const override;
     QString NumeProfil() const override { return QStringLiteral("CIL2009"); }
     QString ListaCampuriElev() const override;
+    // The name on the certificate's right part is one line: its two lines of the left part.
+    std::vector<TCampCompus> CampuriCompuse() const override;
 };
 
 const TClasaProfilCIL& ClasaProfilCIL();
