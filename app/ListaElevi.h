@@ -5,21 +5,27 @@
 #include <QWidget>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeView;
 class TButonFormular;
 
-// One student of the list: its key and the text it is listed by, built when the list loads.
+// One student of the list: its key and the text it is listed by, built when the list loads, with
+// that text in the form the search compares.
 struct TLinieElev {
     int IdElev = 0;
     QString TextAfisat;
+    QString Cheie;
 };
 
 using TModelElevi = TModelLinii<TLinieElev, &TLinieElev::TextAfisat>;
 
 // Every student's key, in the order the database gives them (the list's order).
 std::vector<int> IdElevi();
+// The students' lines, with the text the list shows each by; uses the active transaction or one
+// of its own.
+std::vector<TLinieElev> LiniiElevi(const std::vector<int>& idElevi);
 
 // Every student by its display text, with the search box, the add, modify and delete buttons
 // and one button per printable document.
@@ -30,18 +36,21 @@ public:
 
     // Reloads all students from the database and shows them.
     void IncarcaElevi();
-    // Shows the loaded students whose text holds the search text (case-sensitive).
+    // Shows the loaded students whose text holds the search text, case and diacritics aside.
     void AfiseazaElevi();
-    // The selected student's key, or none.
+    // The one selected student; none when no student or several are selected.
     const TLinieElev* ElevSelectat() const;
+    // The selected students in the order the list shows them.
+    std::vector<const TLinieElev*> EleviSelectati() const;
     const std::vector<TLinieElev>& Elevi() const { return elevi_; }
 
     QTreeView* VT;
     QLineEdit* RzEdit1;
     QWidget* Panel2;
-    QPushButton* RzBitBtn1; // "Adauga"
-    QPushButton* RzBitBtn2; // "Modifica"
-    QPushButton* RzBitBtn3; // "Sterge"
+    QPushButton* RzBitBtn1;   // "Adauga"
+    QPushButton* RzBitBtn2;   // "Modifica"
+    QPushButton* RzBitBtn3;   // "Sterge"
+    QLabel* EtichetaSelectie; // how many students are selected
     std::vector<TButonFormular*> ButoaneDocumente;
 
     void RzBitBtn1Click();
@@ -49,9 +58,15 @@ public:
     void RzBitBtn3Click();
 
 private:
+    // The one selected student, or the message why an action on one student cannot run.
+    const TLinieElev* UnSingurElev();
+    void SelectieSchimbata();
+
     std::vector<TLinieElev> elevi_;
     TModelElevi* model_;
 };
 
 // The message of every action that needs a selected student.
 QString MesajSelectatiElev();
+// How many students are selected, in words ("3 elevi selectati").
+QString TextSelectie(int numar);
