@@ -1,6 +1,7 @@
 #include "app/cil/PrintCertificatForm.h"
 
 #include "app/ButonFormular.h"
+#include "app/VerificareTiparire.h"
 #include "layout/FormularDePrintat.h"
 #include "layout/Macheta.h"
 #include "layout/MasuriDispozitiv.h"
@@ -115,6 +116,24 @@ void TPrintCertificatCicluInferiorForm::Button3Click() {
         FormularDePrintat1->SeteazaZoom(FormularDePrintat1->Zoom() * 0.9090909090909091);
 }
 
+QSet<QString> TPrintCertificatCicluInferiorForm::CampuriFacultative() {
+    QSet<QString> campuri;
+    for (const char* camp : {"C_UNITATEA_L2", "A_UNITATEA_L2", "A_LOCALITATEA_L2"})
+        campuri.insert(QStringLiteral("CertificatAbsolvireCicluInfLiceu.FATA.") +
+                       QString::fromLatin1(camp));
+    return campuri;
+}
+
+bool TPrintCertificatCicluInferiorForm::Verifica() {
+    const TVariabileFormular* variabile = VariabileFereastra(*this);
+    if (!variabile || variabile->IdElev < 0)
+        return true;
+    const std::vector<TProblemaTiparire> probleme =
+        VerificaElevi(*this, {variabile->IdElev}, CampuriFacultative());
+    CompleteazaDocument(this, variabile->IdElev);
+    return ConfirmaTiparirea(this, probleme);
+}
+
 void TPrintCertificatCicluInferiorForm::Button1Click() {
     {
         const TAllStuffReg verificare;
@@ -123,6 +142,8 @@ void TPrintCertificatCicluInferiorForm::Button1Click() {
             return;
         }
     }
+    if (!Verifica())
+        return;
     // Written back when the job ends, printed, cancelled or failed.
     TAllStuffReg setari;
     const int pagina = PageControl1->currentIndex();
@@ -171,6 +192,8 @@ QString TPrintCertificatCicluInferiorForm::FisierPdfPropus() const {
 }
 
 void TPrintCertificatCicluInferiorForm::SalveazaPdfClick() {
+    if (!Verifica())
+        return;
     const QString propus = FisierPdfPropus();
     QString fisier;
     if (AlegereFisier()) {

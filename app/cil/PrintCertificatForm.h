@@ -3,6 +3,7 @@
 #include "app/HandlerFormular.h"
 #include "print/Template.h"
 
+#include <QSet>
 #include <functional>
 
 class QPrinter;
@@ -35,6 +36,14 @@ public:
     // The file "Salveaza PDF" proposes: the student's name and CNP, ".pdf", in the user's
     // documents folder or the folder used last.
     QString FisierPdfPropus() const;
+
+    // The fields that may print empty: the second line of the school's name and of its place.
+    static QSet<QString> CampuriFacultative();
+
+private:
+    // The check before a job: true when it found nothing, or the user prints anyway. The page
+    // shows the window's student again afterwards.
+    bool Verifica();
 };
 
 // Where "Salveaza PDF" writes; tests answer it without a file dialog.
