@@ -1,8 +1,11 @@
 #include "app/FereastraElevi.h"
 
+#include "app/ListaElevi.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -61,4 +64,36 @@ QStringList TFereastraElevi::Randuri() const {
     for (int i = 0; i < Lista->topLevelItemCount(); ++i)
         randuri << Lista->topLevelItem(i)->text(0) + u'\t' + Lista->topLevelItem(i)->text(1);
     return randuri;
+}
+
+TProgresElevi::TProgresElevi(QWidget* parinte, const QString& titlu,
+                             const std::vector<int>& idElevi)
+    : dialog_(std::make_unique<QProgressDialog>(parinte)) {
+    for (const TLinieElev& linie : LiniiElevi(idElevi))
+        elevi_.push_back(linie.TextAfisat);
+    dialog_->setWindowTitle(titlu);
+    dialog_->setCancelButtonText(QStringLiteral("Opreste"));
+    dialog_->setRange(0, int(elevi_.size()));
+    // Modal, so that it takes the clicks while the run goes on, and shown at once.
+    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setMinimumDuration(0);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    dialog_->setMinimumWidth(420);
+}
+
+TProgresElevi::~TProgresElevi() = default;
+
+bool TProgresElevi::Arata(size_t i) {
+    const size_t numar = elevi_.size();
+    dialog_->setLabelText(i < numar
+                              ? QStringLiteral("%1 din %2\n%3").arg(i + 1).arg(numar).arg(elevi_[i])
+                              : QStringLiteral("%1 din %1").arg(numar));
+    // Shows the dialog and takes the user's clicks.
+    dialog_->setValue(int(i));
+    return !dialog_->wasCanceled();
+}
+
+bool TProgresElevi::Oprit() const {
+    return dialog_->wasCanceled();
 }

@@ -2,10 +2,12 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class QLabel;
+class QProgressDialog;
 class QPushButton;
 class QTreeWidget;
 
@@ -26,4 +28,24 @@ public:
 
     // The rows as shown: student, a tab, the text.
     QStringList Randuri() const;
+};
+
+// The progress of a run over students: "n din N" with the student in progress, and "Opreste",
+// which the run heeds once the sheet in progress is done.
+class TProgresElevi {
+public:
+    TProgresElevi(QWidget* parinte, const QString& titlu, const std::vector<int>& idElevi);
+    ~TProgresElevi();
+    TProgresElevi(const TProgresElevi&) = delete;
+    TProgresElevi& operator=(const TProgresElevi&) = delete;
+
+    // Student i is next (i equal to the number of students: all done); false once the user
+    // stopped the run.
+    bool Arata(size_t i);
+    bool Oprit() const;
+    QProgressDialog& Dialog() { return *dialog_; }
+
+private:
+    std::unique_ptr<QProgressDialog> dialog_;
+    std::vector<QString> elevi_;
 };

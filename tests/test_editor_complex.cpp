@@ -286,8 +286,9 @@ TEST_F(EditorComplexInBaza, ScoalaAlesaDinOficiuCandEsteSingura) {
                 scoala = lista;
         ASSERT_NE(scoala, nullptr);
         EXPECT_EQ(scoala->IdSelectat(), caz.aleasa) << caz.scoli << " " << caz.idElev;
-        if (caz.aleasa == -1)
+        if (caz.aleasa == -1) {
             EXPECT_EQ(scoala->Lista->currentText(), TEditorCampLista::FaraSelectie());
+        }
     }
 }
 

@@ -5,8 +5,11 @@
 
 #include <QSet>
 #include <functional>
+#include <vector>
 
+class QLabel;
 class QPrinter;
+class TAllStuffReg;
 class QPushButton;
 class QTabWidget;
 class QScrollArea;
@@ -24,6 +27,8 @@ public:
     QPushButton* Button2; // "Mareste"
     QPushButton* Button3; // "Micsoreaza"
     QPushButton* ButonPdf;
+    // With several students selected, says that a job takes them all.
+    QLabel* EtichetaElevi;
     QTabWidget* PageControl1;
     QScrollArea* ScrollBox1;
 
@@ -40,10 +45,24 @@ public:
     // The fields that may print empty: the second line of the school's name and of its place.
     static QSet<QString> CampuriFacultative();
 
+    // The students a job prints: the selected ones in list order, or the one shown.
+    std::vector<int> EleviDeTiparit() const;
+
+protected:
+    void showEvent(QShowEvent* eveniment) override;
+
 private:
     // The check before a job: true when it found nothing, or the user prints anyway. The page
     // shows the window's student again afterwards.
-    bool Verifica();
+    bool Verifica(const std::vector<int>& elevi);
+    void ArataElevulFerestrei();
+    // The paper prompt; the margins confirmed are stored in `setari`. False when cancelled.
+    bool CereHartia(TAllStuffReg& setari, double& stangaMm, double& susMm, bool& roteste);
+    // Several certificates, with progress and a summary of what was printed.
+    void TiparesteClasa(const std::vector<int>& elevi, TAllStuffReg& setari, double stangaMm,
+                        double susMm);
+    // One PDF of several certificates; false when the user stopped it (no file written).
+    bool SalveazaPdfClasa(const std::vector<int>& elevi, const QString& fisier);
 };
 
 // Where "Salveaza PDF" writes; tests answer it without a file dialog.
