@@ -7,7 +7,6 @@
 #include "print/ScrieNota.h"
 #include "profile/CodCamp.h"
 #include "store/DM.h"
-#include "store/Interogare.h"
 #include "util/Comanda.h"
 #include "util/Eroare.h"
 #include "util/Mesaje.h"
@@ -59,22 +58,6 @@ int FelNotei(const TFormularTextArea& zona) {
     return index;
 }
 
-QString TipDeDate(const TCodCamp& cod, const TFormularTextArea& zona) {
-    if (cod.Formular.isEmpty() && cod.Pagina.isEmpty() && cod.Camp.isEmpty())
-        return QStringLiteral("X");
-    TInterogare tip(QStringLiteral("SELECT TIP_DE_DATE FROM PROFIL_DIPLOMA WHERE "
-                                   "(COD_FORMULAR=:COD_FORMULAR) AND (COD_PAGINA=:COD_PAGINA) AND "
-                                   "(COD_CAMP=:COD_CAMP)"));
-    tip.Param(QStringLiteral("COD_FORMULAR"), cod.Formular)
-        .Param(QStringLiteral("COD_PAGINA"), cod.Pagina)
-        .Param(QStringLiteral("COD_CAMP"), cod.Camp)
-        .Executa();
-    if (!tip.Urmator())
-        throw Eroare(QStringLiteral("%1.%2 face referire la campul inexistent %3.%4.%5")
-                         .arg(NumeZona(zona), ClasaZona, cod.Formular, cod.Pagina, cod.Camp));
-    return tip.Text(QStringLiteral("TIP_DE_DATE"));
-}
-
 // The part of a value an area shows: all of it, one character, or a run of characters.
 QString TextZona(const TFormularTextArea& zona, const QString& valoare) {
     bool ok = true;
@@ -95,12 +78,22 @@ QString TextZona(const TFormularTextArea& zona, const QString& valoare) {
     return valoare.mid(inceput, lungime);
 }
 
-void CompleteazaZona(const TFormularDePrintat& pagina, TFormularTextArea& zona, int idElev) {
+QString TipDeDate(const std::optional<QString>& tip, const TCodCamp& cod,
+                  const TFormularTextArea& zona) {
+    if (cod.Formular.isEmpty() && cod.Pagina.isEmpty() && cod.Camp.isEmpty())
+        return QStringLiteral("X");
+    if (!tip)
+        throw Eroare(QStringLiteral("%1.%2 face referire la campul inexistent %3.%4.%5")
+                         .arg(NumeZona(zona), ClasaZona, cod.Formular, cod.Pagina, cod.Camp));
+    return *tip;
+}
+
+void CompleteazaZona(const TFormularDePrintat& pagina, TFormularTextArea& zona, const TCodCamp& cod,
+                     const std::optional<QString>& tipProfil, int idElev) {
     zona.SeteazaSursaText({});
     zona.SeteazaText(QString());
-    const TCodCamp cod = ImparteCodCamp(zona.Denumire1());
     const QString valoare = DM().ValoareCamp(cod.Formular, cod.Pagina, cod.Camp, idElev, -1);
-    const QString tip = TipDeDate(cod, zona);
+    const QString tip = TipDeDate(tipProfil, cod, zona);
     const bool notaSauCalificativ = tip == TipDate::NotaSauCalificativ;
     if (tip == TipDate::Nota || (notaSauCalificativ && EsteNotaValida(valoare))) {
         const int fel = FelNotei(zona);
@@ -130,17 +123,60 @@ TVariabileFormular* VariabileFereastra(const QWidget& fereastra) {
     return variabile.isEmpty() ? nullptr : variabile.last();
 }
 
-void CompleteazaDocument(QWidget* fereastra, int idElev) {
-    TCitire citire(DM().Tr());
+struct TUmplereDocument::TZona {
+    TFormularTextArea* Zona;
+    TCodCamp Cod;
+    // The profile line's data type; none when the profile has no line with the area's codes.
+    std::optional<QString> Tip;
+    // "<n>" for an area numbered n: what it shows while it is not filled.
+    QString Numar;
+};
+
+struct TUmplereDocument::TPagina {
+    TFormularDePrintat* Pagina;
+    // The areas in child order.
+    std::vector<TZona> Zone;
+};
+
+TUmplereDocument::TUmplereDocument(QWidget* fereastra)
+    : citire_(DM().Tr()) {
     for (TFormularDePrintat* pagina : fereastra->findChildren<TFormularDePrintat*>()) {
-        for (int n = 1; n <= pagina->NumarMaximTextArea(); ++n)
+        QHash<const TFormularTextArea*, QString> numere;
+        const int numar = pagina->NumarMaximTextArea();
+        for (int n = 1; n <= numar; ++n)
             if (TFormularTextArea* zona = pagina->TextAreaNumarul(n))
-                zona->SeteazaText(QStringLiteral("<%1>").arg(n));
-        pagina->SeteazaTextAreaTransparent(true);
-        pagina->SeteazaZoom(100);
-        for (TFormularTextArea* zona : pagina->TextAreas())
-            CompleteazaZona(*pagina, *zona, idElev);
+                numere.insert(zona, QStringLiteral("<%1>").arg(n));
+        TPagina umpluta{pagina, {}};
+        for (TFormularTextArea* zona : pagina->TextAreas()) {
+            const TCodCamp cod = ImparteCodCamp(zona->Denumire1());
+            umpluta.Zone.push_back({zona, cod, DM().TipDeDate(cod), numere.value(zona)});
+        }
+        pagini_.push_back(std::move(umpluta));
     }
+}
+
+TUmplereDocument::~TUmplereDocument() = default;
+
+void TUmplereDocument::Completeaza(int idElev) {
+    for (const TPagina& pagina : pagini_) {
+        pagina.Pagina->SeteazaTextAreaTransparent(true);
+        pagina.Pagina->SeteazaZoom(100);
+        for (auto zona = pagina.Zone.begin(); zona != pagina.Zone.end(); ++zona) {
+            try {
+                CompleteazaZona(*pagina.Pagina, *zona->Zona, zona->Cod, zona->Tip, idElev);
+            } catch (...) {
+                // The page shows which areas the failure left unfilled: by their number.
+                for (auto rest = std::next(zona); rest != pagina.Zone.end(); ++rest)
+                    if (!rest->Numar.isEmpty())
+                        rest->Zona->SeteazaText(rest->Numar);
+                throw;
+            }
+        }
+    }
+}
+
+void CompleteazaDocument(QWidget* fereastra, int idElev) {
+    TUmplereDocument(fereastra).Completeaza(idElev);
 }
 
 TButonFormular::TButonFormular(THandlerFormularDePrintat* handler, TListaElevi* lista,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Tranzactie.h"
+
 #include <QObject>
 #include <QPushButton>
 #include <vector>
@@ -36,6 +38,30 @@ public:
 
 // The record a print window shows (the last one placed in it), or none.
 TVariabileFormular* VariabileFereastra(const QWidget& fereastra);
+
+// A run of fills of one print window, for one student or for many in a row (a print window, a
+// batch of certificates, certaliv-pdf): what stays the same from one student to the next is
+// worked out once, when the run starts: the printable pages, their text areas with their field
+// codes and the profile's data type of each field. One read transaction serves the whole run, so
+// its prepared statements and the look-up's cache last from one student to the next; it ends
+// with the run, also on an error. While a run lives the window's areas keep their field codes
+// and nothing is written to the database.
+class TUmplereDocument {
+public:
+    explicit TUmplereDocument(QWidget* fereastra);
+    ~TUmplereDocument();
+    TUmplereDocument(const TUmplereDocument&) = delete;
+    TUmplereDocument& operator=(const TUmplereDocument&) = delete;
+
+    // Fills every printable page of the window for one student from the database.
+    void Completeaza(int idElev);
+
+private:
+    struct TZona;
+    struct TPagina;
+    TCitire citire_;
+    std::vector<TPagina> pagini_;
+};
 
 // Fills every printable page of a print window for one student from the database; reads only.
 void CompleteazaDocument(QWidget* fereastra, int idElev);

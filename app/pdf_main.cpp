@@ -87,9 +87,11 @@ std::vector<int> EleviDupaCnp(const QStringList& coduri) {
     const QString formular = camp.Text(QStringLiteral("COD_FORMULAR"));
     const QString pagina = camp.Text(QStringLiteral("COD_PAGINA"));
     const QString cod = camp.Text(QStringLiteral("COD_CAMP"));
+    const std::vector<int> toti = IdElevi();
+    const QStringList valori = DM().ValoriElevi({formular, pagina, cod}, toti);
     QHash<QString, int> dupaCnp;
-    for (int id : IdElevi())
-        dupaCnp.insert(DM().ValoareCamp(formular, pagina, cod, id, -1).trimmed(), id);
+    for (size_t i = 0; i < toti.size(); ++i)
+        dupaCnp.insert(valori[qsizetype(i)].trimmed(), toti[i]);
     std::vector<int> chei;
     for (const QString& cnp : coduri) {
         const auto gasit = dupaCnp.constFind(cnp.trimmed());
@@ -154,9 +156,10 @@ int main(int argc, char** argv) {
         const bool cuProgres = elevi.size() > 5;
         ScriePdfIntreg(optiuni.Iesire, QStringLiteral("Diploma de examen national - fata"),
                        [&](TDocumentTiparit& document) {
+                           TUmplereDocument umplere(&fereastra);
                            for (size_t i = 0; i < elevi.size(); ++i) {
                                opresteLaSemnal();
-                               CompleteazaDocument(&fereastra, elevi[i]);
+                               umplere.Completeaza(elevi[i]);
                                document.Pagina(*fereastra.FormularDePrintat1, optiuni.Roteste,
                                                optiuni.StangaMm, optiuni.SusMm);
                                if (cuProgres && ((i + 1) % 50 == 0 || i + 1 == elevi.size()))

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPaintEvent>
 #include <QPainter>
@@ -42,10 +43,20 @@ double PixeliLaMm(int pixeli, double dpi) {
     return pixeli * 25.4 / dpi;
 }
 
+const QImage& TImagineFundal::Imagine() const {
+    if (imagine_.isNull() && EsteJpeg())
+        imagine_ = QImage::fromData(DateJpeg, "JPEG");
+    return imagine_;
+}
+
 TImagineFundal TImagineFundal::DinJpeg(const QByteArray& jpeg) {
     TImagineFundal imagine;
-    imagine.Imagine = QImage::fromData(jpeg, "JPEG");
-    if (!imagine.Imagine.isNull()) {
+    // The header alone tells a JPEG picture and its size; the pixels wait until they are needed.
+    QBuffer tampon;
+    tampon.setData(jpeg);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader cititor(&tampon, "JPEG");
+    if (cititor.canRead() && !cititor.size().isEmpty()) {
         imagine.Format = "jpeg";
         imagine.DateJpeg = jpeg;
     }
@@ -54,7 +65,7 @@ TImagineFundal TImagineFundal::DinJpeg(const QByteArray& jpeg) {
 
 TImagineFundal TImagineFundal::DinImagine(const QImage& imagine, const QByteArray& format) {
     TImagineFundal rezultat;
-    rezultat.Imagine = imagine;
+    rezultat.imagine_ = imagine;
     if (!imagine.isNull())
         rezultat.Format = format;
     return rezultat;
@@ -237,7 +248,7 @@ void TFormularDePrintat::SalveazaFundal(const QString& cale) const {
             QBuffer tampon(&jpeg);
             tampon.open(QIODevice::WriteOnly);
             QImageWriter scriitor(&tampon, "JPEG");
-            if (!scriitor.write(fundal_.Imagine))
+            if (!scriitor.write(fundal_.Imagine()))
                 throw Eroare(QStringLiteral("Nu pot codifica imaginea JPEG: %1")
                                  .arg(scriitor.errorString()));
         }
@@ -249,7 +260,7 @@ void TFormularDePrintat::SalveazaFundal(const QString& cale) const {
 
 void TFormularDePrintat::paintEvent(QPaintEvent* eveniment) {
     QPainter pictor(this);
-    if (fundal_.EsteGoala()) {
+    if (fundal_.EsteGoala() || fundal_.Imagine().isNull()) {
         pictor.fillRect(rect(), palette().window());
         return;
     }
@@ -258,7 +269,7 @@ void TFormularDePrintat::paintEvent(QPaintEvent* eveniment) {
         cache_ = QImage(size(), QImage::Format_RGB32);
         QPainter pictorCache(&cache_);
         pictorCache.setRenderHint(QPainter::SmoothPixmapTransform);
-        pictorCache.drawImage(rect(), fundal_.Imagine);
+        pictorCache.drawImage(rect(), fundal_.Imagine());
     }
     pictor.drawImage(eveniment->rect(), cache_, eveniment->rect());
 }

@@ -16,17 +16,22 @@ struct TMasuriDispozitiv;
 int MmLaPixeli(double dpi, double mm);
 double PixeliLaMm(int pixeli, double dpi);
 
-// A background picture: the decoded image, its format ("jpeg", "bmp", ...; empty for none) and,
-// for a JPEG picture, the stream it came from, so saving it again loses nothing.
+// A background picture: its format ("jpeg", "bmp", ...; empty for none), for a JPEG picture the
+// stream it came from, so saving it again loses nothing, and the image. A JPEG stream is decoded
+// only when the image is first asked for (shown or encoded again): printing never needs it.
 struct TImagineFundal {
-    QImage Imagine;
     QByteArray Format;
     QByteArray DateJpeg;
 
-    bool EsteGoala() const { return Imagine.isNull(); }
+    bool EsteGoala() const { return Format.isEmpty(); }
     bool EsteJpeg() const { return Format == "jpeg"; }
+    const QImage& Imagine() const;
+    // A stream whose header is not a JPEG picture gives an empty picture.
     static TImagineFundal DinJpeg(const QByteArray& jpeg);
     static TImagineFundal DinImagine(const QImage& imagine, const QByteArray& format);
+
+private:
+    mutable QImage imagine_;
 };
 
 // Background files are JPEG streams with every byte combined with one mask byte; the operation

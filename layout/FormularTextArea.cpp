@@ -427,6 +427,12 @@ void TFormularTextArea::TiparesteTextArea(QPainter& pictor, const TMasuriDispozi
 
     QPoint origine(XAliniat(efectiv.Aliniere, dreptunghi.left(), latime, potrivit.LatimeText),
                    dreptunghi.top() + inaltime - potrivit.InaltimeText);
+    // A clip costs a graphics state in every page of a PDF: only a text whose glyphs could
+    // reach out of the area gets one.
+    const QRectF cerneala = QFontMetricsF(potrivit.Font, pictor.device())
+                                .boundingRect(efectiv.Text)
+                                .translated(origine.x(), origine.y() + potrivit.Urcare);
+    const bool taie = !QRectF(dreptunghi).contains(cerneala);
     QRect taiere = dreptunghi;
     if (roteste) {
         // A half turn about the centre of the physical sheet.
@@ -437,10 +443,18 @@ void TFormularTextArea::TiparesteTextArea(QPainter& pictor, const TMasuriDispozi
                        QPoint(dublulX - dreptunghi.left(), dublulY - dreptunghi.top()));
     }
 
-    pictor.save();
-    pictor.setClipRect(taiere.translated(masuri.InPictor(0, 0)));
     pictor.setFont(potrivit.Font);
     pictor.setPen(Qt::black);
+    if (!taie && !roteste) {
+        // Drawn in place, without a state of its own to save and restore.
+        pictor.drawText(QPointF(masuri.InPictor(origine.x(), origine.y())) +
+                            QPointF(0.0, potrivit.Urcare),
+                        efectiv.Text);
+        return;
+    }
+    pictor.save();
+    if (taie)
+        pictor.setClipRect(taiere.translated(masuri.InPictor(0, 0)));
     pictor.translate(masuri.InPictor(origine.x(), origine.y()));
     if (roteste)
         pictor.rotate(180.0);

@@ -61,6 +61,12 @@ public:
                       int lungime);
     // Expands the braced field codes of a template for one record; needs an active transaction.
     QString ParseExp(const QString& sablon, int idElev, int idInregistrare);
+    // The data type (TIP_DE_DATE) of a field's profile line; none when the profile has no line
+    // with these codes. Uses the active transaction or one of its own.
+    std::optional<QString> TipDeDate(const TCodCamp& cod);
+    // ValoareCamp of one field for each of the students, in their order; a field the students
+    // own directly is read with one statement for all of them.
+    QStringList ValoriElevi(const TCodCamp& cod, const std::vector<int>& idElevi);
 
 private:
     // Every statement goes through TInterogare, so the caches below see every write.
@@ -72,12 +78,23 @@ private:
         ~TConexiune();
         QString Nume;
     };
-    // What the look-up needs of a profile line.
+    // What the look-up and the document fill need of a profile line.
     struct TLiniePentruValoare {
         QString OnorezSimilar;
         QString SimilarCu;
         QString AsociatCu;
+        QString TipDeDate;
+        // The value follows SIMILAR_CU rather than being read from the field's own rows.
+        bool Legat = false;
     };
+    // The rows of "DATE" owned by one record, read at once: a record is asked for many fields in
+    // a row (a certificate, a display name).
+    struct TRandDate {
+        QString Valoare;
+        // IDF_<table> column -> the record it links to; NULL links are left out.
+        QList<std::pair<QString, int>> Legaturi;
+    };
+    using TRanduriInregistrare = QHash<QString, TRandDate>;
 
     // Opens the database; `sablonCopiatAcum` names the template when the file was copied now.
     void Conecteaza(const QString& sablonCopiatAcum);
@@ -88,7 +105,10 @@ private:
     void CreeazaLegaturiDate(const QString& tabel);
 
     QString Rezolva(const TCodCamp& cod, int idElev, int idInregistrare, QSet<QString>& vizitate);
-    std::optional<TLiniePentruValoare> LiniaProfilului(const TCodCamp& cod);
+    // The profile line with these codes; the whole profile is read at the first question.
+    const TLiniePentruValoare* LiniaProfilului(const TCodCamp& cod);
+    // The row of a field owned by record `id` of `tabel`, or none.
+    const TRandDate* RandInregistrare(const TCodCamp& cod, const QString& tabel, int id);
     // The statement with this text, prepared once per transaction.
     TInterogare& Pregatita(const QString& sql);
     // VALOARE_TEXT of the field's row owned by record `id` of `tabel`; empty when there is none.
@@ -103,12 +123,14 @@ private:
     TTranzactie tranzactie_;
     QString caleBazaDeDate_;
     // Per-transaction caches: the prepared statements live as long as their transaction; the
-    // profile lines read and the values found, until the transaction ends or writes.
+    // profile, the records' rows and the values found, until the transaction ends or writes. The
+    // rows and values are bounded, so one transaction may serve any number of students.
     void VerificaGeneratia();
     quint64 numarInterogari_ = 0;
     std::unordered_map<QString, std::unique_ptr<TInterogare>> interogari_;
     quint64 generatie_ = 0;
-    QHash<QString, std::optional<TLiniePentruValoare>> linii_;
+    std::optional<QHash<QString, TLiniePentruValoare>> linii_;
+    QHash<QString, TRanduriInregistrare> randuri_;
     QHash<QString, QString> valori_;
 };
 

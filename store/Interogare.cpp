@@ -72,6 +72,10 @@ int TInterogare::NumarColoane() const {
     return qMax(numarColoane_, 0);
 }
 
+QString TInterogare::NumeColoana(int coloana) const {
+    return interogare_.record().fieldName(coloana);
+}
+
 int TInterogare::Coloana(const QString& nume) const {
     CitesteColoanele();
     const auto gasita = coloane_.constFind(nume);

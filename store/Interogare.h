@@ -33,6 +33,7 @@ public:
     // The column's position in the rows; a name the statement does not return is an error.
     int Coloana(const QString& nume) const;
     int NumarColoane() const;
+    QString NumeColoana(int coloana) const;
 
     const QString& Sql() const { return sql_; }
 

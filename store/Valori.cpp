@@ -10,16 +10,32 @@
 namespace {
 const QString Elevi = QStringLiteral("ELEVI");
 
-QString SqlRand(const QString& tabel) {
-    return QStringLiteral("SELECT * FROM \"DATE\" WHERE (COD_FORMULAR=:COD_FORMULAR) AND "
-                          "(COD_PAGINA=:COD_PAGINA) AND (COD_CAMP=:COD_CAMP) AND (ID_") +
-           tabel + QStringLiteral("=:ID)");
-}
+// One transaction may read for a whole run of certificates: what it keeps of records and values
+// is bounded.
+constexpr qsizetype MaximInregistrari = 64;
+constexpr qsizetype MaximValori = 4096;
 
 TInterogare& ParamCod(TInterogare& interogare, const TCodCamp& cod) {
     return interogare.Param(QStringLiteral("COD_FORMULAR"), cod.Formular)
         .Param(QStringLiteral("COD_PAGINA"), cod.Pagina)
         .Param(QStringLiteral("COD_CAMP"), cod.Camp);
+}
+
+// The key under which the database finds a field's rows: its text comparisons ignore trailing
+// blanks.
+QString CheieSql(const TCodCamp& cod) {
+    const auto faraBlancuri = [](const QString& text) {
+        qsizetype n = text.size();
+        while (n > 0 && text[n - 1] == u' ')
+            --n;
+        return text.left(n);
+    };
+    return CheieCod({faraBlancuri(cod.Formular), faraBlancuri(cod.Pagina), faraBlancuri(cod.Camp)});
+}
+
+TCodCamp CodDinRand(const TInterogare& interogare, int formular, int pagina, int camp) {
+    return {interogare.Valoare(formular).toString(), interogare.Valoare(pagina).toString(),
+            interogare.Valoare(camp).toString()};
 }
 
 void CereTranzactie(const TTranzactie& tranzactie, const QString& procedura) {
@@ -44,47 +60,88 @@ TInterogare& TDM::Pregatita(const QString& sql) {
 void TDM::VerificaGeneratia() {
     if (generatie_ == tranzactie_.Generatie())
         return;
-    linii_.clear();
+    linii_.reset();
+    randuri_.clear();
     valori_.clear();
     generatie_ = tranzactie_.Generatie();
 }
 
-std::optional<TDM::TLiniePentruValoare> TDM::LiniaProfilului(const TCodCamp& cod) {
+const TDM::TLiniePentruValoare* TDM::LiniaProfilului(const TCodCamp& cod) {
     VerificaGeneratia();
-    const QString cheie = CheieCod(cod);
-    auto gasita = linii_.constFind(cheie);
-    if (gasita == linii_.constEnd()) {
-        TInterogare& interogare = Pregatita(
-            QStringLiteral("SELECT * FROM PROFIL_DIPLOMA WHERE (COD_FORMULAR=:COD_FORMULAR) AND "
-                           "(COD_PAGINA=:COD_PAGINA) AND (COD_CAMP=:COD_CAMP)"));
-        ParamCod(interogare, cod).Executa();
-        std::optional<TLiniePentruValoare> linie;
-        if (interogare.Urmator())
-            linie = TLiniePentruValoare{interogare.Text(QStringLiteral("ONOREZ_SIMILAR")),
-                                        interogare.Text(QStringLiteral("SIMILAR_CU")),
-                                        interogare.Text(QStringLiteral("ASOCIAT_CU"))};
-        gasita = linii_.insert(cheie, linie);
+    if (!linii_) {
+        // The profile is a few dozen lines: read whole, at once.
+        TInterogare& interogare = Pregatita(QStringLiteral("SELECT * FROM PROFIL_DIPLOMA"));
+        interogare.Executa();
+        const int formular = interogare.Coloana(QStringLiteral("COD_FORMULAR"));
+        const int pagina = interogare.Coloana(QStringLiteral("COD_PAGINA"));
+        const int camp = interogare.Coloana(QStringLiteral("COD_CAMP"));
+        QHash<QString, TLiniePentruValoare> linii;
+        while (interogare.Urmator()) {
+            TLiniePentruValoare linie{interogare.Text(QStringLiteral("ONOREZ_SIMILAR")),
+                                      interogare.Text(QStringLiteral("SIMILAR_CU")),
+                                      interogare.Text(QStringLiteral("ASOCIAT_CU")),
+                                      interogare.Text(QStringLiteral("TIP_DE_DATE"))};
+            const QString onorez = linie.OnorezSimilar.toUpper();
+            linie.Legat = !onorez.isEmpty() && onorez != QStringLiteral("NU") &&
+                          !linie.SimilarCu.trimmed().isEmpty();
+            linii.insert(CheieSql(CodDinRand(interogare, formular, pagina, camp)), linie);
+        }
+        linii_ = std::move(linii);
     }
-    return *gasita;
+    const auto gasita = linii_->constFind(CheieSql(cod));
+    return gasita == linii_->constEnd() ? nullptr : &*gasita;
+}
+
+const TDM::TRandDate* TDM::RandInregistrare(const TCodCamp& cod, const QString& tabel, int id) {
+    VerificaGeneratia();
+    const QString cheie = tabel + QChar(0) + QString::number(id);
+    auto gasite = randuri_.constFind(cheie);
+    if (gasite == randuri_.constEnd()) {
+        TInterogare& interogare = Pregatita(QStringLiteral("SELECT * FROM \"DATE\" WHERE (ID_") +
+                                            tabel + QStringLiteral("=:ID)"));
+        interogare.Param(QStringLiteral("ID"), id).Executa();
+        const int formular = interogare.Coloana(QStringLiteral("COD_FORMULAR"));
+        const int pagina = interogare.Coloana(QStringLiteral("COD_PAGINA"));
+        const int camp = interogare.Coloana(QStringLiteral("COD_CAMP"));
+        const int valoare = interogare.Coloana(QStringLiteral("VALOARE_TEXT"));
+        QList<std::pair<int, QString>> legaturi;
+        for (int i = 0; i < interogare.NumarColoane(); ++i)
+            if (const QString nume = interogare.NumeColoana(i); nume.startsWith(u"IDF_"))
+                legaturi.append({i, nume});
+        TRanduriInregistrare randuri;
+        while (interogare.Urmator()) {
+            const QString cheieCamp = CheieSql(CodDinRand(interogare, formular, pagina, camp));
+            // At most one row per field and record is written; of several, the first counts.
+            if (randuri.contains(cheieCamp))
+                continue;
+            TRandDate rand{interogare.Valoare(valoare).toString(), {}};
+            for (const auto& [coloana, nume] : legaturi)
+                if (const QVariant idf = interogare.Valoare(coloana); !idf.isNull())
+                    rand.Legaturi.append({nume, idf.toInt()});
+            randuri.insert(cheieCamp, rand);
+        }
+        if (randuri_.size() >= MaximInregistrari)
+            randuri_.clear();
+        gasite = randuri_.insert(cheie, randuri);
+    }
+    const auto rand = gasite->constFind(CheieSql(cod));
+    return rand == gasite->constEnd() ? nullptr : &*rand;
 }
 
 QString TDM::ValoareRand(const TCodCamp& cod, const QString& tabel, int id) {
-    TInterogare& interogare = Pregatita(SqlRand(tabel));
-    ParamCod(interogare, cod).Param(QStringLiteral("ID"), id).Executa();
-    if (!interogare.Urmator())
-        return {};
-    return interogare.Text(QStringLiteral("VALOARE_TEXT"));
+    const TRandDate* rand = RandInregistrare(cod, tabel, id);
+    return rand ? rand->Valoare : QString();
 }
 
 std::optional<int> TDM::LegaturaElev(const TCodCamp& cod, const QString& tabel, int idElev) {
-    TInterogare& interogare = Pregatita(SqlRand(Elevi));
-    ParamCod(interogare, cod).Param(QStringLiteral("ID"), idElev).Executa();
-    if (!interogare.Urmator())
+    const TRandDate* rand = RandInregistrare(cod, Elevi, idElev);
+    if (!rand)
         return std::nullopt;
-    const QVariant idf = interogare.Valoare(QStringLiteral("IDF_") + tabel);
-    if (idf.isNull())
-        return std::nullopt;
-    return idf.toInt();
+    const QString coloana = QStringLiteral("IDF_") + tabel;
+    for (const auto& [nume, id] : rand->Legaturi)
+        if (nume == coloana)
+            return id;
+    return std::nullopt;
 }
 
 QString TDM::ValoareCamp(const QString& formular, const QString& pagina, const QString& camp,
@@ -100,6 +157,8 @@ QString TDM::ValoareCamp(const QString& formular, const QString& pagina, const Q
         return *gasita;
     QSet<QString> vizitate;
     const QString valoare = Rezolva(cod, idElev, idInregistrare, vizitate);
+    if (valori_.size() >= MaximValori)
+        valori_.clear();
     valori_.insert(cheie, valoare);
     return valoare;
 }
@@ -112,16 +171,15 @@ QString TDM::Rezolva(const TCodCamp& cod, int idElev, int idInregistrare, QSet<Q
         return {};
     vizitate.insert(pas);
 
-    const std::optional<TLiniePentruValoare> linie = LiniaProfilului(cod);
-    if (!linie)
+    const TLiniePentruValoare* gasita = LiniaProfilului(cod);
+    if (!gasita)
         return {};
-    const QString& onorez = linie->OnorezSimilar;
-    const QString& tabel = linie->AsociatCu;
-    const QString onorezMare = onorez.toUpper();
-    const bool legat = !onorezMare.isEmpty() && onorezMare != QStringLiteral("NU") &&
-                       !linie->SimilarCu.trimmed().isEmpty();
+    // A copy: the reads below may refill the caches.
+    const TLiniePentruValoare linie = *gasita;
+    const QString& onorez = linie.OnorezSimilar;
+    const QString& tabel = linie.AsociatCu;
 
-    if (!legat) {
+    if (!linie.Legat) {
         // A line without an owning table names no value column: nothing to read.
         if (tabel.isEmpty())
             return {};
@@ -152,7 +210,38 @@ QString TDM::Rezolva(const TCodCamp& cod, int idElev, int idInregistrare, QSet<Q
     }
     if (onorez != QStringLiteral("DA") && (!propriu.isEmpty() || inregistrareLegata == -2))
         return propriu;
-    return Rezolva(ImparteCodCamp(linie->SimilarCu), idElev, inregistrareLegata, vizitate);
+    return Rezolva(ImparteCodCamp(linie.SimilarCu), idElev, inregistrareLegata, vizitate);
+}
+
+std::optional<QString> TDM::TipDeDate(const TCodCamp& cod) {
+    TCitire citire(tranzactie_);
+    const TLiniePentruValoare* linie = LiniaProfilului(cod);
+    if (!linie)
+        return std::nullopt;
+    return linie->TipDeDate;
+}
+
+QStringList TDM::ValoriElevi(const TCodCamp& cod, const std::vector<int>& idElevi) {
+    TCitire citire(tranzactie_);
+    QStringList valori;
+    valori.reserve(qsizetype(idElevi.size()));
+    const TLiniePentruValoare* linie = LiniaProfilului(cod);
+    if (!linie || linie->Legat || linie->AsociatCu != Elevi) {
+        for (int id : idElevi)
+            valori << ValoareCamp(cod.Formular, cod.Pagina, cod.Camp, id, -1);
+        return valori;
+    }
+    TInterogare& interogare = Pregatita(QStringLiteral(
+        "SELECT ID_ELEVI, VALOARE_TEXT FROM \"DATE\" WHERE (COD_FORMULAR=:COD_FORMULAR) AND "
+        "(COD_PAGINA=:COD_PAGINA) AND (COD_CAMP=:COD_CAMP) AND (ID_ELEVI IS NOT NULL)"));
+    ParamCod(interogare, cod).Executa();
+    QHash<int, QString> dupaElev;
+    while (interogare.Urmator())
+        if (const int id = interogare.Valoare(0).toInt(); !dupaElev.contains(id))
+            dupaElev.insert(id, interogare.Valoare(1).toString());
+    for (int id : idElevi)
+        valori << dupaElev.value(id);
+    return valori;
 }
 
 void TDM::ScrieValoare(const QString& formular, const QString& pagina, const QString& camp,

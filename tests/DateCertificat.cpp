@@ -90,6 +90,22 @@ TValori ElevComplet(const QString& cnp, const QString& nume) {
             {QStringLiteral("C_ABREVIERE"), QStringLiteral("dl.")}};
 }
 
+QString CampAfisat(const QString& camp) {
+    if (!camp.startsWith(QStringLiteral("A_")) || camp == u"A_NUME" || camp == u"A_LOCALITATEA_L2")
+        return camp;
+    return camp == u"A_LOCALITATEA_L1" ? QStringLiteral("C_LOCALITATEA")
+                                       : QStringLiteral("C_") + camp.mid(2);
+}
+
+QString TextAsteptat(const QString& camp, const QString& denumire2, const TValori& elev,
+                     const TValori& scoala) {
+    const QString sursa = CampAfisat(camp);
+    const QString valoare = elev.value(sursa, scoala.value(sursa));
+    if (denumire2.isEmpty())
+        return valoare;
+    return valoare.mid(denumire2.toInt() - 1, 1);
+}
+
 void CompleteazaEditor(TEditorGenericComplex& editor, const TValori& valori) {
     for (TEditorGeneric* camp : editor.Editoare) {
         if (!valori.contains(camp->CodCamp))

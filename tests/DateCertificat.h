@@ -20,5 +20,13 @@ void AdaugaValori(const TValori& valori, int idElev);
 TValori ScoalaCompleta();
 TValori ElevComplet(const QString& cnp, const QString& nume);
 
+// The field whose value an area of field `camp` shows: a right-part field repeats the left
+// part's.
+QString CampAfisat(const QString& camp);
+// What an area of the certificate shows for a student and the student's school: its field's
+// value, or, with a position, one character of it.
+QString TextAsteptat(const QString& camp, const QString& denumire2, const TValori& elev,
+                     const TValori& scoala);
+
 // Types each value into the editor of its field, as the secretary would.
 void CompleteazaEditor(TEditorGenericComplex& editor, const TValori& valori);

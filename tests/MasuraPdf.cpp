@@ -26,21 +26,35 @@ void TiparestePdf(const QString& cale, int dpi,
 }
 
 std::vector<TCuvantPdf> CuvintePdf(const QString& cale) {
+    std::vector<std::vector<TCuvantPdf>> pagini = CuvintePdfPagini(cale, 1, 1);
+    return pagini.empty() ? std::vector<TCuvantPdf>() : std::move(pagini.front());
+}
+
+std::vector<std::vector<TCuvantPdf>> CuvintePdfPagini(const QString& cale, int prima, int ultima) {
     const QString html = cale + QStringLiteral(".html");
+    QStringList argumente = {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(prima)};
+    if (ultima > 0)
+        argumente << QStringLiteral("-l") << QString::number(ultima);
     QProcess proces;
-    proces.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), cale, html});
-    EXPECT_TRUE(proces.waitForFinished(30000));
+    proces.start(QStringLiteral("pdftotext"), argumente << cale << html);
+    EXPECT_TRUE(proces.waitForFinished(120000));
     EXPECT_EQ(proces.exitCode(), 0) << proces.readAllStandardError().toStdString();
     QFile fisier(html);
     EXPECT_TRUE(fisier.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(fisier.readAll());
 
     constexpr double MmPePunct = 25.4 / 72.0;
-    static const QRegularExpression cuvant(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+    static const QRegularExpression element(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
                        "yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    std::vector<TCuvantPdf> cuvinte;
-    for (const QRegularExpressionMatch& m : cuvant.globalMatch(text)) {
+    std::vector<std::vector<TCuvantPdf>> pagini;
+    for (const QRegularExpressionMatch& m : element.globalMatch(text)) {
+        if (m.captured(0) == u"<page ") {
+            pagini.emplace_back();
+            continue;
+        }
+        if (pagini.empty())
+            continue;
         TCuvantPdf c;
         c.StangaMm = m.captured(1).toDouble() * MmPePunct;
         c.SusMm = m.captured(2).toDouble() * MmPePunct;
@@ -49,9 +63,9 @@ std::vector<TCuvantPdf> CuvintePdf(const QString& cale) {
         c.Text = m.captured(5)
                      .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
                      .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-        cuvinte.push_back(c);
+        pagini.back().push_back(c);
     }
-    return cuvinte;
+    return pagini;
 }
 
 void VerificaDeplasarea(const std::vector<TCuvantPdf>& inainte, const std::vector<TCuvantPdf>& dupa,

@@ -29,6 +29,9 @@ void TiparestePdf(const QString& cale, int dpi,
 
 // The words of the first page, read with `pdftotext -bbox`, independent of our code.
 std::vector<TCuvantPdf> CuvintePdf(const QString& cale);
+// The words of each page from `prima` to `ultima` (1-based; 0: to the last page).
+std::vector<std::vector<TCuvantPdf>> CuvintePdfPagini(const QString& cale, int prima = 1,
+                                                      int ultima = 0);
 
 // Two prints of the same page: the words whose centre lies in `zonaMm` moved `dxMm` to the
 // right, every other word stayed where it was.

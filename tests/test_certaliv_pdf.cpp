@@ -1,9 +1,14 @@
 #include "Ajutor.h"
 #include "DateCertificat.h"
 #include "MasuraPdf.h"
+#include "app/ButonFormular.h"
+#include "app/ListaElevi.h"
 #include "app/cil/PluginuriCIL.h"
+#include "app/cil/PrintCertificatForm.h"
+#include "layout/FormularDePrintat.h"
 #include "layout/Macheta.h"
 #include "layout/ParticularizareTextArea.h"
+#include "print/TiparirePagina.h"
 #include "profile/Registru.h"
 #include "store/DM.h"
 #include "util/DosarProgram.h"
@@ -356,5 +361,49 @@ TEST_F(CertalivPdf, ParticularizarileSeAplicaCaInFereastra) {
     EXPECT_TRUE(e.eroare.contains(QStringLiteral("particularizari")) && e.eroare.contains(lic))
         << e.eroare;
     EXPECT_FALSE(QFile::exists(stricat));
+}
+// A run of many certificates prints each page exactly as that student's certificate printed on
+// its own, each filled by itself from a fresh read of the database: every word, at its place.
+TEST_F(CertalivPdf, FiecarePaginaCaCertificatulSingur) {
+    DeschideBaza();
+    for (int i = 0; i < 47; ++i)
+        AdaugaElev(ElevComplet(QStringLiteral("16003031%1").arg(i, 5, 10, QChar(u'0')),
+                               QStringLiteral("ELEVUL%1").arg(i)),
+                   i % 2 ? -1 : AdaugaScoala(ScoalaCompleta()));
+    const std::vector<int> elevi = IdElevi();
+    ASSERT_EQ(elevi.size(), 50u);
+    dm.reset();
+
+    for (const bool roteste : {false, true}) {
+        SCOPED_TRACE(roteste ? "--rotate" : "");
+        const QString toti = dosar.filePath(QStringLiteral("cincizeci.pdf"));
+        const Rezultat r =
+            Ruleaza(roteste ? QStringList{QStringLiteral("--rotate"), toti} : QStringList{toti});
+        ASSERT_EQ(r.cod, 0) << r.eroare;
+        const auto pagini = CuvintePdfPagini(toti);
+        ASSERT_EQ(pagini.size(), elevi.size());
+
+        DeschideBaza();
+        TPrintCertificatCicluInferiorForm fereastra;
+        for (size_t i = 0; i < elevi.size(); ++i) {
+            const QString singur = dosar.filePath(QStringLiteral("singur.pdf"));
+            ScriePdfIntreg(singur, QStringLiteral("singur"), [&](TDocumentTiparit& document) {
+                CompleteazaDocument(&fereastra, elevi[i]);
+                document.Pagina(*fereastra.FormularDePrintat1, roteste, 0.0, 0.0);
+            });
+            const std::vector<TCuvantPdf> asteptate = CuvintePdf(singur);
+            const std::vector<TCuvantPdf>& pagina = pagini[i];
+            ASSERT_GT(asteptate.size(), 20u) << "pagina " << i + 1;
+            ASSERT_EQ(pagina.size(), asteptate.size()) << "pagina " << i + 1;
+            for (size_t c = 0; c < pagina.size(); ++c) {
+                EXPECT_EQ(pagina[c].Text, asteptate[c].Text) << "pagina " << i + 1;
+                EXPECT_NEAR(pagina[c].StangaMm, asteptate[c].StangaMm, 0.01)
+                    << "pagina " << i + 1 << " " << asteptate[c].Text.toStdString();
+                EXPECT_NEAR(pagina[c].JosMm, asteptate[c].JosMm, 0.01)
+                    << "pagina " << i + 1 << " " << asteptate[c].Text.toStdString();
+            }
+        }
+        dm.reset();
+    }
 }
 } // namespace

@@ -46,15 +46,7 @@ protected:
     // What an area must show: its field's value (a right-part field repeats the left part's),
     // or one character of it.
     QString Asteptat(const TFormularTextArea& zona) const {
-        QString camp = zona.Denumire1().section(u'.', 2);
-        const QString stanga = QStringLiteral("C_") + camp.mid(2);
-        if (camp.startsWith(QStringLiteral("A_")) && camp != u"A_NUME" &&
-            camp != u"A_LOCALITATEA_L2")
-            camp = camp == u"A_LOCALITATEA_L1" ? QStringLiteral("C_LOCALITATEA") : stanga;
-        const QString valoare = elev.value(camp, scoala.value(camp));
-        if (zona.Denumire2().isEmpty())
-            return valoare;
-        return valoare.mid(zona.Denumire2().toInt() - 1, 1);
+        return TextAsteptat(zona.Denumire1().section(u'.', 2), zona.Denumire2(), elev, scoala);
     }
 
     // The printer configured and the run's paper prompt made, as at the program's start.

@@ -117,7 +117,7 @@ TEST_F(Fundal, LaCitireGasesteFisierulLangaProgram) {
     EXPECT_EQ(pagina.BkImage_FileName(), QStringLiteral("C:\\Proiecte\\Certaliv\\CIL.bin"));
     EXPECT_EQ(pagina.BkImage_DummyMsg(), QStringLiteral("1: nonvid-loadfn"));
     EXPECT_TRUE(pagina.BkImage().EsteJpeg());
-    EXPECT_EQ(pagina.BkImage().Imagine.size(), QSize(64, 48));
+    EXPECT_EQ(pagina.BkImage().Imagine().size(), QSize(64, 48));
 }
 
 TEST_F(Fundal, FisierLipsaLasaNumeleGolFaraMesaj) {
@@ -150,7 +150,7 @@ TEST_F(Fundal, MascareSiCitireInapoi) {
     TFormularDePrintat alta;
     alta.IncarcaFundal(cale);
     EXPECT_EQ(alta.BkImage().DateJpeg, jpeg);
-    EXPECT_EQ(alta.BkImage().Imagine.size(), QSize(80, 60));
+    EXPECT_EQ(alta.BkImage().Imagine().size(), QSize(80, 60));
 
     // A picture of another kind cannot be stored: the file goes.
     QImage bitmap(10, 10, QImage::Format_RGB32);

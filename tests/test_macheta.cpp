@@ -84,7 +84,7 @@ TEST_F(Certificat, FundalulDeLangaProgram) {
     EXPECT_EQ(pagina->BkImage_DummyMsg(), QStringLiteral("1: nonvid-loadfn"));
     EXPECT_EQ(pagina->BkImage_FileName(), QStringLiteral("C:\\Certaliv\\CIL.bin"));
     ASSERT_TRUE(pagina->BkImage().EsteJpeg());
-    const QSize pixeli = pagina->BkImage().Imagine.size();
+    const QSize pixeli = pagina->BkImage().Imagine().size();
     EXPECT_NEAR(double(pixeli.width()) / pixeli.height(), 290.3 / 209.6, 0.002);
     EXPECT_GE(pixeli.width(), 1153);
 }

@@ -181,9 +181,11 @@ TEST(PornireDM, APornireUlterioaraSchimbaDoarColoanelePrecizateAleProfilului) {
               QStringList{QStringLiteral("F.P.CNP|DA|[Elev]Numele|99|7|L1")});
     QStringList dupa = Instantaneu();
     EXPECT_EQ(dupa.size(), inainte.size());
-    for (qsizetype i = 0; i < qMin(dupa.size(), inainte.size()); ++i)
-        if (!dupa[i].startsWith(QStringLiteral("F|P|NUME|")))
+    for (qsizetype i = 0; i < qMin(dupa.size(), inainte.size()); ++i) {
+        if (!dupa[i].startsWith(QStringLiteral("F|P|NUME|"))) {
             EXPECT_EQ(dupa[i], inainte[i]);
+        }
+    }
 }
 
 TEST(PornireDM, OLinieScoasaDinProfilDispareIarValorileEiRaman) {
