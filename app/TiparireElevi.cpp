@@ -1,18 +1,17 @@
 #include "app/TiparireElevi.h"
 
-#include "app/ButonFormular.h"
 #include "print/TiparirePagina.h"
 
 TTiparireElevi::TTiparireElevi(QWidget& fereastra, const TFormularDePrintat& pagina,
                                std::vector<int> idElevi)
-    : fereastra_(fereastra)
-    , pagina_(pagina)
-    , elevi_(std::move(idElevi)) {
+    : pagina_(pagina)
+    , elevi_(std::move(idElevi))
+    , umplere_(&fereastra) {
 }
 
 void TTiparireElevi::Tipareste(size_t i, TDocumentTiparit& document, bool roteste, double stangaMm,
                                double susMm) {
-    CompleteazaDocument(&fereastra_, elevi_.at(i));
+    umplere_.Completeaza(elevi_.at(i));
     document.Pagina(pagina_, roteste, stangaMm, susMm);
 }
 

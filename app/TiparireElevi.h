@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ButonFormular.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -13,7 +15,8 @@ class TFormularDePrintat;
 struct TOprireTiparire {};
 
 // The documents of several students, one sheet each in the order given, filled through one fill
-// run of their print window: the window's print job, its PDF and certaliv-pdf print them so.
+// run of their print window (one read transaction while it lives): the window's print job, its
+// PDF and certaliv-pdf print them so.
 class TTiparireElevi {
 public:
     TTiparireElevi(QWidget& fereastra, const TFormularDePrintat& pagina, std::vector<int> idElevi);
@@ -25,9 +28,9 @@ public:
                    double susMm);
 
 private:
-    QWidget& fereastra_;
     const TFormularDePrintat& pagina_;
     std::vector<int> elevi_;
+    TUmplereDocument umplere_;
 };
 
 // Writes the documents to the PDF file `fisier`, one page per student in order, whole or not at

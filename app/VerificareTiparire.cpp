@@ -186,13 +186,10 @@ std::vector<TProblemaTiparire> VerificaElevi(QWidget& fereastra, const std::vect
         if (camp.Profil.TipDeDate != TipDate::CNP)
             continue;
         QHash<QString, std::vector<int>>& coduri = dupaCnp[CheieCod(camp.Cod)];
-        for (int id : toti) {
-            const QString cnp =
-                DM().ValoareCamp(camp.Cod.Formular, camp.Cod.Pagina, camp.Cod.Camp, id, -1)
-                    .trimmed();
-            if (!cnp.isEmpty())
-                coduri[cnp].push_back(id);
-        }
+        const QStringList valori = DM().ValoriElevi(camp.Cod, toti);
+        for (size_t i = 0; i < toti.size(); ++i)
+            if (const QString cnp = valori[qsizetype(i)].trimmed(); !cnp.isEmpty())
+                coduri[cnp].push_back(toti[i]);
     }
 
     const std::vector<TLinieElev> linii = LiniiElevi(idElevi);
@@ -207,8 +204,15 @@ std::vector<TProblemaTiparire> VerificaElevi(QWidget& fereastra, const std::vect
         return text;
     };
 
+    // Each field's values for all the students at once.
+    std::vector<QStringList> valori;
+    for (const TCampTiparit& camp : campuri)
+        valori.push_back(DM().ValoriElevi(camp.Cod, idElevi));
+
     TMasuraTexte masura;
-    for (const TLinieElev& elev : linii) {
+    TUmplereDocument umplere(&fereastra);
+    for (size_t e = 0; e < linii.size(); ++e) {
+        const TLinieElev& elev = linii[e];
         const auto semnaleaza = [&](const QString& text) {
             probleme.push_back({elev.IdElev, elev.TextAfisat, text});
         };
@@ -220,9 +224,9 @@ std::vector<TProblemaTiparire> VerificaElevi(QWidget& fereastra, const std::vect
                                .arg(tabel.toLower()));
             }
 
-        for (const TCampTiparit& camp : campuri) {
-            const QString valoare = DM().ValoareCamp(camp.Cod.Formular, camp.Cod.Pagina,
-                                                     camp.Cod.Camp, elev.IdElev, -1);
+        for (size_t c = 0; c < campuri.size(); ++c) {
+            const TCampTiparit& camp = campuri[c];
+            const QString& valoare = valori[c][qsizetype(e)];
             const QString& eticheta = camp.Profil.Eticheta;
             if (valoare.trimmed().isEmpty()) {
                 if (!camp.Repeta && !faraInregistrare.contains(camp.Profil.AsociatCu) &&
@@ -254,7 +258,7 @@ std::vector<TProblemaTiparire> VerificaElevi(QWidget& fereastra, const std::vect
                                .arg(valoare.mid(camp.SfarsitCasute)));
         }
 
-        CompleteazaDocument(&fereastra, elev.IdElev);
+        umplere.Completeaza(elev.IdElev);
         for (const TFormularTextArea* zona : zone) {
             const std::optional<double> celulaMm = masura.CelulaMicsorataMm(*zona);
             if (!celulaMm || *celulaMm >= InaltimeLizibilaMm)

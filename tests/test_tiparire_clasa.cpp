@@ -136,9 +136,11 @@ TEST_F(TiparireClasa, TreiElevSelectatiIntrUnPdfInOrdineaListei) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(pagini[i].contains(QString::fromLatin1(nume[i]))) << i;
         EXPECT_TRUE(pagini[i].contains(QString::fromLatin1(cnp[i]))) << i;
-        for (int j = 0; j < 3; ++j)
-            if (j != i)
+        for (int j = 0; j < 3; ++j) {
+            if (j != i) {
                 EXPECT_FALSE(pagini[i].contains(QString::fromLatin1(cnp[j]))) << i << j;
+            }
+        }
     }
 }
 
