@@ -237,3 +237,12 @@ void TButonFormular::Reumple() {
     if (v && v->IdElev != -1)
         CompleteazaDocument(Fereastra, v->IdElev);
 }
+
+void ReumpleFereastra(QWidget* fereastra) {
+    const TVariabileFormular* v = VariabileFereastra(*fereastra);
+    if (!v || v->IdElev == -1)
+        return;
+    if (!NumarModificari(QStringLiteral("ELEVI"), v->IdElev))
+        throw Eroare(MesajStearsaDeAltUtilizator(QStringLiteral("ELEVI")));
+    CompleteazaDocument(fereastra, v->IdElev);
+}

@@ -65,3 +65,8 @@ private:
 
 // Fills every printable page of a print window for one student from the database; reads only.
 void CompleteazaDocument(QWidget* fereastra, int idElev);
+
+// "Reincarca" (F5) of a print window: fills it again for the student it shows, as another
+// program sharing the database may have changed the student. A student deleted meanwhile is
+// said so and the window stays as it was.
+void ReumpleFereastra(QWidget* fereastra);

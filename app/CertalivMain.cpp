@@ -7,8 +7,10 @@
 #include "entry/ListaGenerica.h"
 #include "excel/ImportExcelExpert.h"
 #include "print/PrintWiz.h"
+#include "settings/ConfigurareBazaDeDate.h"
 #include "settings/ConfigurareDiploma.h"
 #include "settings/EditorConfigGlobal.h"
+#include "store/DM.h"
 #include "util/Comanda.h"
 #include "util/Ferestre.h"
 
@@ -19,6 +21,10 @@ TCertalivMain::TCertalivMain(QWidget* parent)
     : QMainWindow(parent) {
     setObjectName(QStringLiteral("CertalivMain"));
     setWindowTitle(QStringLiteral("Certaliv"));
+    // Programs sharing a server database say so, and which one.
+    if (ExistaDM() && DM().Baza().PeServer)
+        setWindowTitle(
+            QStringLiteral("Certaliv - baza de date pe server %1").arg(DM().CaleBazaDeDate()));
     resize(870, 640);
 
     QMenu* configurare = menuBar()->addMenu(QStringLiteral("Configurare"));
@@ -27,6 +33,8 @@ TCertalivMain::TCertalivMain(QWidget* parent)
     configurare->addSeparator();
     Configurarenota1 = configurare->addAction(QStringLiteral("Configurare nota"));
     Configurareimprimanta2 = configurare->addAction(QStringLiteral("Configurare imprimanta"));
+    configurare->addSeparator();
+    BazaDeDate1 = configurare->addAction(QStringLiteral("Baza de date"));
     QMenu* preluare = menuBar()->addMenu(QStringLiteral("Preluare date"));
     ImportdinExcel1 = preluare->addAction(QStringLiteral("Import din Excel"));
     QMenu* ajutor = menuBar()->addMenu(QStringLiteral("Ajutor"));
@@ -40,6 +48,7 @@ TCertalivMain::TCertalivMain(QWidget* parent)
                       &TCertalivMain::Configurarenota1Click);
     ConecteazaComanda(Configurareimprimanta2, &QAction::triggered, this,
                       &TCertalivMain::Configurareimprimanta2Click);
+    ConecteazaComanda(BazaDeDate1, &QAction::triggered, this, &TCertalivMain::BazaDeDate1Click);
     ConecteazaComanda(ImportdinExcel1, &QAction::triggered, this,
                       &TCertalivMain::ImportdinExcel1Click);
     ConecteazaComanda(Desprenoi1, &QAction::triggered, this, &TCertalivMain::Desprenoi1Click);
@@ -77,6 +86,11 @@ void TCertalivMain::Configurareimprimanta2Click() {
     fereastra.Executa();
 }
 
+void TCertalivMain::BazaDeDate1Click() {
+    TConfigurareBazaDeDate fereastra(this);
+    fereastra.exec();
+}
+
 void TCertalivMain::ImportdinExcel1Click() {
     {
         TImportExcelExpert expert(this);
@@ -86,9 +100,7 @@ void TCertalivMain::ImportdinExcel1Click() {
 }
 
 void TCertalivMain::ArataValorileNoi() {
-    ListaElevi->IncarcaElevi();
-    for (TButonFormular* buton : ListaElevi->ButoaneDocumente)
-        buton->Reumple();
+    ListaElevi->Reincarca();
 }
 
 void TCertalivMain::Desprenoi1Click() {

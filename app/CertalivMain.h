@@ -16,6 +16,7 @@ public:
     QAction* Configurarescoala1;
     QAction* Configurarenota1;
     QAction* Configurareimprimanta2;
+    QAction* BazaDeDate1;
     QAction* ImportdinExcel1;
     QAction* Desprenoi1;
 
@@ -23,6 +24,8 @@ public:
     void Configurarescoala1Click();
     void Configurarenota1Click();
     void Configurareimprimanta2Click();
+    // Where the database is (this computer or a server); the choice counts from the next start.
+    void BazaDeDate1Click();
     // The import wizard; the student list reloads however it ended, since rows written before
     // a failure or a stop stay written.
     void ImportdinExcel1Click();

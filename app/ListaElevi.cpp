@@ -102,9 +102,12 @@ TListaElevi::TListaElevi(QWidget* parent)
     RzBitBtn1 = new QPushButton(QStringLiteral("Adauga"));
     RzBitBtn2 = new QPushButton(QStringLiteral("Modifica"));
     RzBitBtn3 = new QPushButton(QStringLiteral("Sterge"));
-    QWidget* jos = PanouButoane(30, {RzBitBtn1, RzBitBtn2, RzBitBtn3});
+    BtnReincarca = new QPushButton(QStringLiteral("Reincarca"));
+    BtnReincarca->setShortcut(QKeySequence(Qt::Key_F5));
+    BtnReincarca->setToolTip(QStringLiteral("Citeste din nou elevii din baza de date (F5)"));
+    QWidget* jos = PanouButoane(30, {RzBitBtn1, RzBitBtn2, RzBitBtn3, BtnReincarca});
     EtichetaSelectie = new QLabel(jos);
-    EtichetaSelectie->setGeometry(250, 4, 300, 22);
+    EtichetaSelectie->setGeometry(330, 4, 300, 22);
     asezare->addWidget(jos);
     connect(VT->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TListaElevi::SelectieSchimbata);
@@ -115,9 +118,12 @@ TListaElevi::TListaElevi(QWidget* parent)
     ConecteazaComanda(RzBitBtn1, &QPushButton::clicked, this, &TListaElevi::RzBitBtn1Click);
     ConecteazaComanda(RzBitBtn2, &QPushButton::clicked, this, &TListaElevi::RzBitBtn2Click);
     ConecteazaComanda(RzBitBtn3, &QPushButton::clicked, this, &TListaElevi::RzBitBtn3Click);
+    ConecteazaComanda(BtnReincarca, &QPushButton::clicked, this, &TListaElevi::Reincarca);
 }
 
 void TListaElevi::IncarcaElevi() {
+    const TLinieElev* selectat = ElevSelectat();
+    const int idSelectat = selectat ? selectat->IdElev : -1;
     // Built aside: a reload that fails part-way leaves the list shown as it was.
     std::vector<TLinieElev> elevi;
     {
@@ -126,7 +132,25 @@ void TListaElevi::IncarcaElevi() {
     }
     elevi_.swap(elevi);
     AfiseazaElevi();
+    if (idSelectat != -1)
+        SelecteazaElev(idSelectat);
     // The old lines go only now, once the list no longer points into them.
+}
+
+void TListaElevi::Reincarca() {
+    IncarcaElevi();
+    for (TButonFormular* buton : ButoaneDocumente)
+        buton->Reumple();
+}
+
+void TListaElevi::SelecteazaElev(int idElev) {
+    for (int rand = 0; rand < model_->rowCount(); ++rand) {
+        const QModelIndex index = model_->index(rand);
+        if (model_->Linie_(index)->IdElev == idElev) {
+            VT->setCurrentIndex(index);
+            return;
+        }
+    }
 }
 
 void TListaElevi::AfiseazaElevi() {

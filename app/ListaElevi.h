@@ -34,8 +34,13 @@ class TListaElevi : public QWidget {
 public:
     explicit TListaElevi(QWidget* parent = nullptr);
 
-    // Reloads all students from the database and shows them.
+    // Reloads all students from the database and shows them; the selected student stays selected.
     void IncarcaElevi();
+    // "Reincarca" (F5): the students and every kept print window read again, as another program
+    // sharing the database may have changed them.
+    void Reincarca();
+    // Selects the student with this key when the list shows it.
+    void SelecteazaElev(int idElev);
     // Shows the loaded students whose text holds the search text, case and diacritics aside.
     void AfiseazaElevi();
     // The one selected student; none when no student or several are selected.
@@ -47,9 +52,10 @@ public:
     QTreeView* VT;
     QLineEdit* RzEdit1;
     QWidget* Panel2;
-    QPushButton* RzBitBtn1;   // "Adauga"
-    QPushButton* RzBitBtn2;   // "Modifica"
-    QPushButton* RzBitBtn3;   // "Sterge"
+    QPushButton* RzBitBtn1; // "Adauga"
+    QPushButton* RzBitBtn2; // "Modifica"
+    QPushButton* RzBitBtn3; // "Sterge"
+    QPushButton* BtnReincarca;
     QLabel* EtichetaSelectie; // how many students are selected
     std::vector<TButonFormular*> ButoaneDocumente;
 

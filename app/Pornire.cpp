@@ -6,6 +6,7 @@
 #include "print/InsertPaper.h"
 #include "print/PrintWiz.h"
 #include "print/Template.h"
+#include "settings/ConfigurareBazaDeDate.h"
 #include "settings/EditorConfigGlobal.h"
 #include "store/DM.h"
 
@@ -21,7 +22,8 @@ std::unique_ptr<TProgram> CreeazaProgramul() {
     // A click on a text area may then show and edit the value behind it.
     InstaleazaCarligeInformatiiCamp();
     auto program = std::make_unique<TProgram>();
-    program->DM = std::make_unique<TDM>();
+    // The database chosen in "Configurare > Baza de date": this computer's or a server's.
+    program->DM = std::make_unique<TDM>(CitesteBazaDeDate());
     program->FereastraPrincipala = std::make_unique<TCertalivMain>();
     // Hidden windows owned by the main window. The print jobs use this paper prompt; making
     // the settings window stores the default grade formats at every start.

@@ -12,6 +12,7 @@
 #include "print/TiparirePagina.h"
 #include "profile/ProfilDiploma.h"
 #include "profile/Registru.h"
+#include "settings/ConfigurareBazaDeDate.h"
 #include "store/DM.h"
 #include "store/Interogare.h"
 #include "util/Cuvinte.h"
@@ -38,6 +39,7 @@ struct TOptiuni {
     bool Roteste = false;
     bool Verifica = false;
     QString Iesire;
+    QString Baza;
 };
 
 TOptiuni CitesteOptiuni(const QApplication& aplicatie) {
@@ -63,6 +65,14 @@ TOptiuni CitesteOptiuni(const QApplication& aplicatie) {
                         "checks them before printing: print what is wrong, one line "
                         "per problem, and exit with 1 when anything was found, 0 when "
                         "all is in order. No OUTPUT.pdf is given then.")});
+    linie.addOption(
+        {QStringLiteral("baza"),
+         QStringLiteral("The database on a Firebird server, as SERVER[/PORT]:PATH (PATH may be "
+                        "an alias). The user and password come from ISC_USER and ISC_PASSWORD "
+                        "when they are set, otherwise from the program's settings. Without "
+                        "--baza the database chosen in the program's \"Baza de date\" window "
+                        "is used."),
+         QStringLiteral("SERVER[/PORT]:PATH")});
     linie.addPositionalArgument(QStringLiteral("OUTPUT.pdf"), QStringLiteral("The file to write."));
     linie.process(aplicatie);
 
@@ -70,6 +80,7 @@ TOptiuni CitesteOptiuni(const QApplication& aplicatie) {
     optiuni.Cnp = linie.values(QStringLiteral("cnp"));
     optiuni.Roteste = linie.isSet(QStringLiteral("rotate"));
     optiuni.Verifica = linie.isSet(QStringLiteral("verifica"));
+    optiuni.Baza = linie.value(QStringLiteral("baza"));
     if (linie.isSet(QStringLiteral("margins"))) {
         const QStringList margini = linie.value(QStringLiteral("margins")).split(u',');
         bool okStanga = false, okSus = false;
@@ -115,6 +126,29 @@ int Verifica(TPrintCertificatCicluInferiorForm& fereastra, const std::vector<int
                << '\n';
     iesire.flush();
     return probleme.empty() ? 0 : 1;
+}
+
+// The database --baza names, or the one of the settings; a server's user and password from the
+// engine's own ISC_USER and ISC_PASSWORD when set.
+TBazaDeDate BazaAleasa(const QString& baza) {
+    const TBazaDeDate setari = CitesteBazaDeDate();
+    if (baza.isEmpty() && !setari.PeServer)
+        return setari;
+    TBazaDeDate aleasa = setari;
+    if (!baza.isEmpty()) {
+        try {
+            aleasa = BazaDinText(baza);
+        } catch (const Eroare& e) {
+            throw Eroare(QStringLiteral("--baza: ") + e.Mesaj());
+        }
+        aleasa.Utilizator = setari.Utilizator;
+        aleasa.Parola = setari.Parola;
+    }
+    if (!qEnvironmentVariableIsEmpty("ISC_USER"))
+        aleasa.Utilizator = qEnvironmentVariable("ISC_USER");
+    if (!qEnvironmentVariableIsEmpty("ISC_PASSWORD"))
+        aleasa.Parola = qEnvironmentVariable("ISC_PASSWORD");
+    return aleasa;
 }
 
 // The students with the given codes, in the order given; the code is the profile's first field
@@ -183,7 +217,7 @@ int main(int argc, char** argv) {
             throw Eroare(QStringLiteral("--margins: ") + e.Mesaj());
         }
 
-        const auto dm = std::make_unique<TDM>();
+        const auto dm = std::make_unique<TDM>(BazaAleasa(optiuni.Baza));
         opresteLaSemnal();
         const std::vector<int> elevi =
             optiuni.Cnp.isEmpty() ? IdElevi() : EleviDupaCnp(optiuni.Cnp);

@@ -71,7 +71,8 @@ void TAdaugaElev::ElevNou() {
 
 void TAdaugaElev::EditeazaElev(int id) {
     IdElev = id;
-    Editor->Construieste(id, -1, Elevi);
+    numarModificari_ =
+        NumarModificariLaIncarcare(Elevi, id, [&] { Editor->Construieste(id, -1, Elevi); });
     stareIncarcata_ = Editor->Stare();
 }
 
@@ -124,6 +125,8 @@ void TAdaugaElev::BtnOkClick() {
         TScriere scriere(DM().Tr());
         if (id == -1)
             id = InregistrareNoua(Elevi);
+        else
+            scriere.Modifica(Elevi, id, numarModificari_);
         Editor->SalveazaTot(id, -1, Elevi);
         scriere.Confirma();
     }

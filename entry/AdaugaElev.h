@@ -18,6 +18,7 @@ public:
     explicit TAdaugaElev(QWidget* parinte = nullptr);
 
     void ElevNou();
+    // Loads the student's fields; a student deleted meanwhile by another program is refused.
     void EditeazaElev(int id);
     // Whether the user changed anything since the student was loaded.
     bool AreModificari() const;
@@ -26,7 +27,8 @@ public:
     void reject() override;
 
     // Saves the student when every editor agrees; an error rolls everything back and the window
-    // stays open with its input.
+    // stays open with its input. A student that another program changed or deleted since it was
+    // loaded is refused with a message, and nothing is saved.
     void BtnOkClick();
     void GhicesteClick(bool activ);
     void TimerTimer();
@@ -47,4 +49,6 @@ protected:
 private:
     bool aratata_ = false;
     QStringList stareIncarcata_;
+    // The student's count of changes when it was loaded.
+    int numarModificari_ = 0;
 };

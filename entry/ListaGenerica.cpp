@@ -27,6 +27,17 @@ int InregistrareNoua(const QString& tabel) {
     return id;
 }
 
+int NumarModificariLaIncarcare(const QString& tabel, int id, const std::function<void()>& incarca) {
+    TCitire citire(DM().Tr());
+    // Read first: a change between the two reads then refuses the save rather than letting it
+    // write over the change.
+    const std::optional<int> numar = NumarModificari(tabel, id);
+    if (!numar)
+        throw Eroare(MesajStearsaDeAltUtilizator(tabel));
+    incarca();
+    return *numar;
+}
+
 TListaGenerica::TListaGenerica(QWidget* parinte)
     : QDialog(parinte) {
     setWindowTitle(QStringLiteral("Lista generica"));
@@ -148,7 +159,8 @@ void TEditeaza::InregistrareNoua() {
 
 void TEditeaza::EditeazaInregistrare(int id) {
     IdInregistrare = id;
-    Editor->Construieste(-1, id, NumeTabel);
+    NumarModificari =
+        NumarModificariLaIncarcare(NumeTabel, id, [&] { Editor->Construieste(-1, id, NumeTabel); });
 }
 
 void TEditeaza::OkClick() {
@@ -159,6 +171,8 @@ void TEditeaza::OkClick() {
         TScriere scriere(DM().Tr());
         if (id == -1)
             id = ::InregistrareNoua(NumeTabel);
+        else
+            scriere.Modifica(NumeTabel, id, NumarModificari);
         Editor->SalveazaTot(-1, id, NumeTabel);
         scriere.Confirma();
     }

@@ -3,6 +3,7 @@
 #include "controls/ListaSimpla.h"
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 class QPushButton;
@@ -12,6 +13,11 @@ class TEditorGenericComplex;
 // Makes a record of table `tabel` with the next key of its generator, inside the caller's
 // transaction; returns the key.
 int InregistrareNoua(const QString& tabel);
+
+// Loads a record for editing through `incarca`, in one read transaction with the record's count
+// of changes, which it returns (to refuse a save over another program's change). A record
+// deleted meanwhile by another program is an error.
+int NumarModificariLaIncarcare(const QString& tabel, int id, const std::function<void()>& incarca);
 
 // One listed record.
 struct TLinieGenerica {
@@ -57,13 +63,17 @@ public:
     explicit TEditeaza(QWidget* parinte = nullptr);
 
     void InregistrareNoua();
+    // Loads the record's fields; a record deleted meanwhile by another program is refused.
     void EditeazaInregistrare(int id);
     // Saves the record when every editor agrees; an error rolls everything back and the window
-    // stays open with its input.
+    // stays open with its input. A record that another program changed or deleted since it was
+    // loaded is refused with a message, and nothing is saved.
     void OkClick();
 
     QString NumeTabel;
     int IdInregistrare = -1;
+    // The record's count of changes when it was loaded.
+    int NumarModificari = 0;
     TEditorGenericComplex* Editor;
     QPushButton* BtnOk;
     QPushButton* BtnRenunt;

@@ -177,8 +177,8 @@ TListaParticularizareTextArea& ListaParticularizari() {
     static std::unique_ptr<TListaParticularizareTextArea> lista;
     static QString dosar;
     // One list per run; the tests move the program folder, and the list follows it.
-    if (!lista || dosar != DosarProgram()) {
-        dosar = DosarProgram();
+    if (!lista || dosar != DosarDate()) {
+        dosar = DosarDate();
         lista = std::make_unique<TListaParticularizareTextArea>(
             QDir(dosar).filePath(QStringLiteral("licenta.lic")));
         // Told once, from the event loop: the first use may be in the middle of a paint.

@@ -80,7 +80,8 @@ private:
     bool eroareAnuntata_ = false;
 };
 
-// The list of this run, on "licenta.lic" beside the program, created and read on first use.
+// The list of this run, on "licenta.lic" in the data folder (beside the program, or the user's own
+// when the program is installed), created and read on first use.
 TListaParticularizareTextArea& ListaParticularizari();
 // ListaParticularizari().Particularizare(zona, creeaza).
 TParticularizareTextArea* Particularizare(const TFormularTextArea& zona, bool creeaza);

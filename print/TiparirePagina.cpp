@@ -121,10 +121,11 @@ QString CaleIesirePdf(const QString& fisier) {
     tinta = dosar + u'/' + tintaInfo.fileName();
 
     // The database, its template, the profile, the pictures and the program itself are all
-    // in the program's folder; only PDF documents may be written there.
-    const bool alProgramului = tinta == Canonic(QCoreApplication::applicationFilePath()) ||
-                               (InDosar(dosar, Canonic(DosarProgram())) &&
-                                !tinta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive));
+    // in the program's folder or its data folder; only PDF documents may be written there.
+    const bool alProgramului =
+        tinta == Canonic(QCoreApplication::applicationFilePath()) ||
+        ((InDosar(dosar, Canonic(DosarProgram())) || InDosar(dosar, Canonic(DosarDate()))) &&
+         !tinta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive));
     if (alProgramului)
         throw Eroare(QStringLiteral("Nu scriu peste \"%1\": este un fisier al programului. In "
                                     "dosarul programului scriu doar fisiere cu extensia .pdf.")

@@ -15,7 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QThread>
+#include <ibase.h>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -24,6 +27,8 @@
 
 namespace {
 const QString NumeConexiune = QStringLiteral("DM");
+// Holds the settings of the connection while it is made anew.
+const QString NumeConexiuneRefacuta = QStringLiteral("DM-refacuta");
 
 TDM*& Publicat() {
     static TDM* dm = nullptr;
@@ -59,6 +64,12 @@ void CopiazaSablonul(const QString& sablon, const QString& baza) {
     if ((cod = CopiazaFisierul(sablon, baza)))
         throw Eroare(QStringLiteral("Nu pot copia baza de date sablon \"%1\" in \"%2\": %3.")
                          .arg(sablon, baza, MotivSistem(cod)));
+}
+
+// Another program starting on the same server database at the same moment: a write or a
+// change of the schema that collided with its own.
+bool CiocnireLaPornire(const EroareSql& eroare) {
+    return eroare.EsteConflict() || eroare.CodSql() == -607 || eroare.CodSql() == -803;
 }
 
 // Which program holds the database, as the one that opened it wrote in its marker (the name of
@@ -113,12 +124,37 @@ TDM::TConexiune::~TConexiune() {
     QSqlDatabase::removeDatabase(Nume);
 }
 
-TDM::TDM()
-    : tranzactie_(conexiune_.Nume) {
+TDM::TDM(const TBazaDeDate& baza)
+    : baza_(baza)
+    , tranzactie_(conexiune_.Nume) {
     const TClasaProfilDiploma* profil = &ProfilInregistrat();
     InstaleazaSablonTabelDeBaza(&SablonTabelDinProfil);
 
-    const QString dosarDB = InDosar(DosarProgram(), QStringLiteral("DB"));
+    if (baza_.PeServer) {
+        caleBazaDeDate_ = baza_.Descriere();
+        ConecteazaLaServer();
+        Publicat() = this;
+        try {
+            // Programs started together on one database may collide in the upkeep; each step
+            // is whole or undone, so it is run again a little later.
+            for (int incercare = 1;; ++incercare) {
+                try {
+                    AduLaZi();
+                    break;
+                } catch (const EroareSql& e) {
+                    if (incercare == 5 || !CiocnireLaPornire(e))
+                        throw;
+                }
+                QThread::msleep(400 * incercare);
+            }
+        } catch (...) {
+            Publicat() = nullptr;
+            throw;
+        }
+        return;
+    }
+
+    const QString dosarDB = InDosar(DosarDate(), QStringLiteral("DB"));
     CreeazaDosarulBazei(dosarDB);
     caleBazaDeDate_ = InDosar(dosarDB, profil->NumeProfil() + QStringLiteral(".FDB"));
 
@@ -139,11 +175,7 @@ TDM::TDM()
     try {
         Conecteaza(copiataAcum ? caleBlank : QString());
         Publicat() = this;
-        ActualizeazaVersiune();
-        SincronizeazaTabele();
-        VerificaTabele();
-        SincronizeazaTipuri();
-        SincronizeazaProfil();
+        AduLaZi();
     } catch (...) {
         Publicat() = nullptr;
         // A copy made now holds nothing of the user's; left behind, it would be opened instead
@@ -184,6 +216,64 @@ void TDM::Conecteaza(const QString& sablonCopiatAcum) {
     detinator_ = std::make_unique<QLockFile>(marcaj);
     if (!detinator_->tryLock(0))
         detinator_.reset();
+}
+
+void TDM::ConecteazaLaServer() {
+    QSqlDatabase conexiune = Conexiune();
+    SeteazaConexiunea(conexiune, baza_);
+    const bool deschisa = conexiune.open();
+    OpresteLaSemnal();
+    if (!deschisa)
+        throw Eroare(
+            QStringLiteral("Nu ma pot conecta la baza de date \"%1\": %2")
+                .arg(caleBazaDeDate_, ExplicaRefuzulServerului(MesajSql(conexiune.lastError()))));
+}
+
+bool TDM::ConexiuneVie() const {
+    const QSqlDatabase conexiune = Conexiune();
+    if (!conexiune.isOpen() || !conexiune.driver())
+        return false;
+    const QVariant maner = conexiune.driver()->handle();
+    if (!maner.isValid() || maner.metaType().sizeOf() != sizeof(isc_db_handle))
+        return false;
+    isc_db_handle baza = *static_cast<const isc_db_handle*>(maner.constData());
+    ISC_STATUS_ARRAY stare{};
+    return baza && fb_ping(stare, &baza) == 0;
+}
+
+void TDM::Reconecteaza() {
+    // Statements prepared on the lost connection go before it does.
+    interogari_.clear();
+    linii_.reset();
+    randuri_.clear();
+    valori_.clear();
+    // A fresh driver with the same settings: the lost one still holds the transaction that the
+    // server dropped, and would refuse to start another.
+    {
+        QSqlDatabase pierduta = Conexiune();
+        pierduta.close();
+        QSqlDatabase::cloneDatabase(pierduta, NumeConexiuneRefacuta);
+    }
+    QSqlDatabase::removeDatabase(conexiune_.Nume);
+    QSqlDatabase::cloneDatabase(QSqlDatabase::database(NumeConexiuneRefacuta, false),
+                                conexiune_.Nume);
+    QSqlDatabase::removeDatabase(NumeConexiuneRefacuta);
+    QSqlDatabase conexiune = Conexiune();
+    const bool deschisa = conexiune.open();
+    OpresteLaSemnal();
+    if (!deschisa)
+        throw Eroare(
+            QStringLiteral("Nu ma pot conecta din nou la baza de date \"%1\": %2 "
+                           "Programul incearca din nou la urmatoarea actiune.")
+                .arg(caleBazaDeDate_, ExplicaRefuzulServerului(MesajSql(conexiune.lastError()))));
+}
+
+QString TDM::MesajLegaturaPierduta(const QString& cauza) const {
+    return QStringLiteral("Legatura cu baza de date \"%1\" s-a pierdut (%2). Ce ati cerut acum "
+                          "nu s-a facut si nimic nu a ramas salvat pe jumatate. Verificati "
+                          "reteaua si ca serverul Firebird ruleaza; programul se conecteaza din "
+                          "nou la urmatoarea actiune.")
+        .arg(caleBazaDeDate_, cauza);
 }
 
 TDM::~TDM() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "profile/CodCamp.h"
+#include "store/BazaDeDate.h"
 #include "store/Tranzactie.h"
 
 #include <QHash>
@@ -30,18 +31,32 @@ private:
 // lives it is published as DM().
 class TDM {
 public:
-    // Finds or creates the database DB/<profile name>.FDB beside the program from BLANK.FDB,
-    // connects, and brings the schema, the table catalogue, the data-type names and the profile
-    // up to date. With neither file there it tells the user and throws TIesireProgram(1). A
-    // folder or copy that cannot be made, a database that another program holds, a copy of a
-    // damaged template: each fails with its cause, and a copy made by a failed start is removed.
-    TDM();
+    // Finds or creates the database DB/<profile name>.FDB in the data folder (DosarDate) from
+    // BLANK.FDB beside the program, connects, and brings the schema, the table catalogue, the
+    // data-type names and the profile up to date. With neither file there it tells the user and
+    // throws TIesireProgram(1). A folder or copy that cannot be made, a database that another
+    // program holds, a copy of a damaged template: each fails with its cause, and a copy made by
+    // a failed start is removed.
+    // With a server database it connects to it instead, shared with the other programs; an
+    // empty one first receives the blank template's tables. Upkeep steps that collide with
+    // another program starting at the same time are run again.
+    explicit TDM(const TBazaDeDate& baza = TBazaDeDate());
     ~TDM();
     TDM(const TDM&) = delete;
     TDM& operator=(const TDM&) = delete;
 
     TTranzactie& Tr() { return tranzactie_; }
+    // The database file, or the server database as "SERVER/PORT:CALE".
     const QString& CaleBazaDeDate() const { return caleBazaDeDate_; }
+    const TBazaDeDate& Baza() const { return baza_; }
+
+    // Whether the connection still reaches the database (asked after a failure).
+    bool ConexiuneVie() const;
+    // Connects again after the connection was lost; fails with the user's message when the
+    // database cannot be reached yet.
+    void Reconecteaza();
+    // What the user reads when the connection was lost in the middle of an action.
+    QString MesajLegaturaPierduta(const QString& cauza) const;
 
     // The start-up steps, in the order the constructor runs them; each ends its transactions.
     void ActualizeazaVersiune();
@@ -98,6 +113,12 @@ private:
 
     // Opens the database; `sablonCopiatAcum` names the template when the file was copied now.
     void Conecteaza(const QString& sablonCopiatAcum);
+    void ConecteazaLaServer();
+    // The template's tables for a database that has none (one made on a server).
+    void PregatesteBazaGoala();
+    // Every start-up step, in order.
+    void AduLaZi();
+    void AdaugaNumarModificari(const QString& tabel);
     void CreeazaTabela(const QString& tabel);
     void CreeazaCheiePrimara(const QString& tabel);
     void CreeazaGenerator(const QString& tabel);
@@ -119,6 +140,7 @@ private:
     // Marks this program as the database's holder while it is open; it goes after the
     // connection does.
     std::unique_ptr<QLockFile> detinator_;
+    TBazaDeDate baza_;
     TConexiune conexiune_;
     TTranzactie tranzactie_;
     QString caleBazaDeDate_;

@@ -12,6 +12,16 @@ QString MesajSql(const QSqlError& eroare) {
     return eroare.text();
 }
 
+void AruncaEroareSql(const QSqlError& eroare) {
+    if (ExistaDM() && !DM().ConexiuneVie()) {
+        DM().Tr().MarcheazaPierduta();
+        throw Eroare(DM().MesajLegaturaPierduta(MesajSql(eroare)));
+    }
+    bool ok = false;
+    const int cod = eroare.nativeErrorCode().toInt(&ok);
+    throw EroareSql(MesajSql(eroare), ok ? cod : 0);
+}
+
 namespace {
 TTranzactie& TranzactiaActiva(const QString& sql) {
     TTranzactie& tranzactie = DM().Tr();
@@ -27,7 +37,7 @@ TInterogare::TInterogare(const QString& sql)
     , interogare_(DM().Conexiune()) {
     interogare_.setForwardOnly(true);
     if (!interogare_.prepare(sql_))
-        throw Eroare(MesajSql(interogare_.lastError()));
+        AruncaEroareSql(interogare_.lastError());
 }
 
 TInterogare& TInterogare::Param(const QString& nume, const QVariant& valoare) {
@@ -43,7 +53,7 @@ TInterogare& TInterogare::Executa() {
     if (!tranzactie_.Activa())
         throw Eroare(QStringLiteral("Nici o tranzactie activa pentru: ") + sql_);
     if (!interogare_.exec())
-        throw Eroare(MesajSql(interogare_.lastError()));
+        AruncaEroareSql(interogare_.lastError());
     if (!interogare_.isSelect())
         tranzactie_.NoteazaScriere();
     return *this;
@@ -53,7 +63,7 @@ bool TInterogare::Urmator() {
     if (interogare_.next())
         return true;
     if (interogare_.lastError().isValid())
-        throw Eroare(MesajSql(interogare_.lastError()));
+        AruncaEroareSql(interogare_.lastError());
     return false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/Eroare.h"
+
 #include <QHash>
 #include <QSqlQuery>
 #include <QString>
@@ -10,6 +12,27 @@ class TTranzactie;
 
 // The text of a database error as the user reads it: the library's own message.
 QString MesajSql(const QSqlError& eroare);
+
+// A database error with the engine's SQL code, so a caller can tell a conflict with another
+// program's write from any other failure.
+class EroareSql : public Eroare {
+public:
+    EroareSql(QString mesaj, int codSql)
+        : Eroare(std::move(mesaj))
+        , codSql_(codSql) {}
+    int CodSql() const { return codSql_; }
+    // Another program's transaction changed or holds the same rows ("deadlock", "update
+    // conflicts with concurrent update", "lock conflict").
+    bool EsteConflict() const { return codSql_ == -913 || codSql_ == -901; }
+
+private:
+    int codSql_;
+};
+
+// Throws the error of a statement or transaction of the data module's connection: an
+// EroareSql, or, when the connection to the server was lost, the user's message about it (the
+// next transaction connects again).
+[[noreturn]] void AruncaEroareSql(const QSqlError& eroare);
 
 // One SQL statement on the data module's connection, prepared once and executed any number of
 // times inside the active transaction; refused when no transaction is active. Parameters are
@@ -34,6 +57,8 @@ public:
     int Coloana(const QString& nume) const;
     int NumarColoane() const;
     QString NumeColoana(int coloana) const;
+    // The rows the last execution of an INSERT, UPDATE or DELETE changed.
+    int RanduriAfectate() const { return interogare_.numRowsAffected(); }
 
     const QString& Sql() const { return sql_; }
 

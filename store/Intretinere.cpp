@@ -4,6 +4,7 @@
 #include "profile/ProfilDiploma.h"
 #include "profile/Registru.h"
 #include "profile/Tabele.h"
+#include "store/BazaNoua.h"
 #include "store/DM.h"
 #include "store/Interogare.h"
 #include "util/Eroare.h"
@@ -29,6 +30,13 @@ bool ExistaConstrangere(const QString& nume) {
                   nume);
 }
 
+bool ExistaColoana(const QString& tabel, const QString& coloana) {
+    TInterogare cauta(QStringLiteral("SELECT * FROM RDB$RELATION_FIELDS WHERE "
+                                     "(RDB$RELATION_NAME=:TAB) AND (RDB$FIELD_NAME=:FLD)"));
+    cauta.Param(QStringLiteral("TAB"), tabel).Param(QStringLiteral("FLD"), coloana).Executa();
+    return cauta.Urmator();
+}
+
 // One step of the record tables' upkeep, in a transaction of its own committed before the next.
 template <class F> void PasSeparat(TTranzactie& tranzactie, F&& pas) {
     TScriere scriere(tranzactie);
@@ -36,6 +44,30 @@ template <class F> void PasSeparat(TTranzactie& tranzactie, F&& pas) {
     scriere.Confirma();
 }
 } // namespace
+
+void TDM::AduLaZi() {
+    PregatesteBazaGoala();
+    ActualizeazaVersiune();
+    SincronizeazaTabele();
+    VerificaTabele();
+    SincronizeazaTipuri();
+    SincronizeazaProfil();
+}
+
+void TDM::PregatesteBazaGoala() {
+    {
+        TCitire citire(tranzactie_);
+        TInterogare tabele(QStringLiteral(
+            "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+        tabele.Executa();
+        if (!tabele.Urmator() || tabele.Valoare(0).toInt() > 0)
+            return;
+    }
+    // A database made on a server with the engine's own means gets what a copy of the template
+    // would have brought; the steps after bring it up to date as they do a copy.
+    for (const TInstructiuneSchema& instructiune : InstructiuniSchema(SchemaBlank()))
+        PasSeparat(tranzactie_, [&] { Executa(instructiune.Sql); });
+}
 
 void TDM::ActualizeazaVersiune() {
     int versiune = 0;
@@ -106,6 +138,7 @@ void TDM::VerificaTabele() {
         PasSeparat(tranzactie_, [&] { CreeazaGenerator(tabel); });
         PasSeparat(tranzactie_, [&] { AdaugaColoaneDate(tabel); });
         PasSeparat(tranzactie_, [&] { CreeazaLegaturiDate(tabel); });
+        PasSeparat(tranzactie_, [&] { AdaugaNumarModificari(tabel); });
     }
 }
 
@@ -134,16 +167,17 @@ void TDM::CreeazaGenerator(const QString& tabel) {
 }
 
 void TDM::AdaugaColoaneDate(const QString& tabel) {
-    for (const QString& coloana : {QStringLiteral("ID_") + tabel, QStringLiteral("IDF_") + tabel}) {
-        TInterogare cauta(QStringLiteral("SELECT * FROM RDB$RELATION_FIELDS WHERE "
-                                         "(RDB$RELATION_NAME=:TAB) AND (RDB$FIELD_NAME=:FLD)"));
-        cauta.Param(QStringLiteral("TAB"), QStringLiteral("DATE"))
-            .Param(QStringLiteral("FLD"), coloana)
-            .Executa();
-        if (!cauta.Urmator())
+    for (const QString& coloana : {QStringLiteral("ID_") + tabel, QStringLiteral("IDF_") + tabel})
+        if (!ExistaColoana(QStringLiteral("DATE"), coloana))
             Executa(QStringLiteral("ALTER TABLE \"DATE\" ADD ") + coloana +
                     QStringLiteral(" INTEGER"));
-    }
+}
+
+// The count of changes by which programs sharing the database learn that a record they edit
+// was changed by another (TScriere::Modifica); a database made before it gets it here.
+void TDM::AdaugaNumarModificari(const QString& tabel) {
+    if (!ExistaColoana(tabel, QStringLiteral("MODIFICARI")))
+        Executa(QStringLiteral("ALTER TABLE %1 ADD MODIFICARI INTEGER DEFAULT 0").arg(tabel));
 }
 
 void TDM::CreeazaLegaturiDate(const QString& tabel) {

@@ -1,5 +1,6 @@
 #include "store/Tranzactie.h"
 
+#include "store/DM.h"
 #include "store/Interogare.h"
 #include "util/Eroare.h"
 
@@ -19,10 +20,26 @@ TTranzactie::~TTranzactie() {
 void TTranzactie::Porneste() {
     if (activa_)
         throw Eroare(QStringLiteral("Tranzactia este deja activa"));
+    // The action after a lost connection connects again; one that fails tells why and the
+    // next tries again.
+    if (pierduta_) {
+        DM().Reconecteaza();
+        pierduta_ = false;
+    }
     QSqlDatabase conexiune = QSqlDatabase::database(numeConexiune_, false);
-    if (!conexiune.transaction())
-        throw Eroare(MesajSql(conexiune.lastError()));
+    if (!conexiune.transaction()) {
+        // Lost while nothing was under way (a server restarted overnight): connecting again at
+        // once loses nothing.
+        if (!ExistaDM() || DM().ConexiuneVie())
+            AruncaEroareSql(conexiune.lastError());
+        pierduta_ = true;
+        DM().Reconecteaza();
+        pierduta_ = false;
+        if (!conexiune.transaction())
+            AruncaEroareSql(conexiune.lastError());
+    }
     activa_ = true;
+    modificate_.clear();
     ++numar_;
     ++generatie_;
 }
@@ -31,15 +48,26 @@ void TTranzactie::Confirma() {
     QSqlDatabase conexiune = QSqlDatabase::database(numeConexiune_, false);
     // A commit that fails leaves the transaction active; the guard then rolls it back.
     if (!conexiune.commit())
-        throw Eroare(MesajSql(conexiune.lastError()));
+        AruncaEroareSql(conexiune.lastError());
     activa_ = false;
 }
 
 void TTranzactie::Anuleaza() noexcept {
-    QSqlDatabase conexiune = QSqlDatabase::database(numeConexiune_, false);
-    if (!conexiune.rollback())
-        qWarning() << "rollback:" << MesajSql(conexiune.lastError());
+    // A lost connection took the transaction with it on the server.
+    if (!pierduta_) {
+        QSqlDatabase conexiune = QSqlDatabase::database(numeConexiune_, false);
+        if (!conexiune.rollback())
+            qWarning() << "rollback:" << MesajSql(conexiune.lastError());
+    }
     activa_ = false;
+}
+
+bool TTranzactie::NoteazaModificarea(const QString& tabel, int id) {
+    const QString cheie = tabel + QChar(0) + QString::number(id);
+    if (modificate_.contains(cheie))
+        return true;
+    modificate_.insert(cheie);
+    return false;
 }
 
 TCitire::TCitire(TTranzactie& tranzactie)
@@ -67,4 +95,8 @@ TScriere::~TScriere() {
 void TScriere::Confirma() {
     tranzactie_.Confirma();
     confirmata_ = true;
+}
+
+void TScriere::Modifica(const QString& tabel, int id, std::optional<int> numarCitit) {
+    MarcheazaModificarea(tranzactie_, tabel, id, numarCitit);
 }

@@ -251,6 +251,8 @@ void TDM::ScrieValoare(const QString& formular, const QString& pagina, const QSt
     const TCodCamp cod{formular, pagina, camp};
     const int inregistrare = tabel == Elevi ? idElev : idInregistrare;
     const QString valoare = TaieLaCaracter(text.trimmed(), lungime);
+    // An editor of the same record open in another program must not save over this.
+    MarcheazaModificarea(tranzactie_, tabel, inregistrare);
 
     TInterogare& cauta = Pregatita(
         QStringLiteral("SELECT * FROM \"DATE\" WHERE (ID_%1=:ID) AND (COD_FORMULAR=:COD_FORMULAR) "

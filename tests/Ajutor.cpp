@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -21,6 +23,15 @@ MesajeInregistrate::~MesajeInregistrate() {
     InlocuiesteMesaje(std::move(anterior_));
 }
 
+void DateleUtilizatoruluiDeoparte() {
+    // A child process of a test keeps its parent's folder.
+    if (!qEnvironmentVariableIsEmpty("CERTALIV_DATE_DEOPARTE"))
+        return;
+    static QTemporaryDir dosar;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dosar.path()));
+    qputenv("CERTALIV_DATE_DEOPARTE", "1");
+}
+
 QString CaleNescriibila(const QString& dosar) {
     QFile fisier(dosar + QStringLiteral("/fisier"));
     fisier.open(QIODevice::WriteOnly);
@@ -31,7 +42,8 @@ bool EsteCopil() {
     return !qEnvironmentVariableIsEmpty("CERTALIV_COPIL");
 }
 
-TRezultatCopil RuleazaInCopilCuDiscPlin(qint64 octeti, const QStringList& mediu) {
+namespace {
+TRezultatCopil RuleazaCopilul(const QStringList& mediu, const std::function<void()>& pregatire) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     QProcess copil;
     QProcessEnvironment variabile = QProcessEnvironment::systemEnvironment();
@@ -40,14 +52,8 @@ TRezultatCopil RuleazaInCopilCuDiscPlin(qint64 octeti, const QStringList& mediu)
         variabile.insert(pereche.section(u'=', 0, 0), pereche.section(u'=', 1));
     copil.setProcessEnvironment(variabile);
     copil.setProcessChannelMode(QProcess::MergedChannels);
-#ifdef Q_OS_UNIX
-    copil.setChildProcessModifier([octeti] {
-        // Beyond the limit the system sends SIGXFSZ; ignored, the write fails as on a full disk.
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limita{rlim_t(octeti), rlim_t(octeti)};
-        setrlimit(RLIMIT_FSIZE, &limita);
-    });
-#endif
+    if (pregatire)
+        copil.setChildProcessModifier(pregatire);
     copil.start(
         QCoreApplication::applicationFilePath(),
         {QStringLiteral("--gtest_filter=%1.%2")
@@ -59,4 +65,20 @@ TRezultatCopil RuleazaInCopilCuDiscPlin(qint64 octeti, const QStringList& mediu)
     rezultat.Cod = copil.exitStatus() == QProcess::NormalExit ? copil.exitCode() : -1;
     rezultat.Iesire = QString::fromUtf8(copil.readAll());
     return rezultat;
+}
+} // namespace
+
+TRezultatCopil RuleazaInCopilCuDiscPlin(qint64 octeti, const QStringList& mediu) {
+    return RuleazaCopilul(mediu, [octeti] {
+#ifdef Q_OS_UNIX
+        // Beyond the limit the system sends SIGXFSZ; ignored, the write fails as on a full disk.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limita{rlim_t(octeti), rlim_t(octeti)};
+        setrlimit(RLIMIT_FSIZE, &limita);
+#endif
+    });
+}
+
+TRezultatCopil RuleazaInCopil(const QStringList& mediu) {
+    return RuleazaCopilul(mediu, {});
 }

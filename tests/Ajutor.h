@@ -28,6 +28,11 @@ private:
     FunctieMesaj anterior_;
 };
 
+// Points the user's data folder (XDG_DATA_HOME) at a temporary folder for the whole test
+// process and its children, so nothing a test runs reaches the user's own data. Called by the
+// tests' main functions before the application object is made.
+void DateleUtilizatoruluiDeoparte();
+
 // Runs `actiune` and returns the message of the Eroare it throws ("" when none).
 template <class F> QString MesajulErorii(F&& actiune) {
     try {
@@ -51,4 +56,6 @@ struct TRezultatCopil {
     QString Iesire;
 };
 TRezultatCopil RuleazaInCopilCuDiscPlin(qint64 octeti, const QStringList& mediu = {});
+// The same, with no limit: a second program at work beside the test's own.
+TRezultatCopil RuleazaInCopil(const QStringList& mediu = {});
 bool EsteCopil();

@@ -8,7 +8,7 @@
 
 #include <QFile>
 
-TProgramTemporar::TProgramTemporar() {
+TProgramTemporar::TProgramTemporar(const TBazaDeDate& baza) {
     if (!dosar_.isValid())
         throw Eroare(QStringLiteral("Nu pot crea dosarul temporar: ") + dosar_.errorString());
     for (const QString& nume : {QStringLiteral("BLANK.FDB"), QStringLiteral("CIL2009.binprof")}) {
@@ -20,7 +20,7 @@ TProgramTemporar::TProgramTemporar() {
     if (!ClasaProfil())
         InregistreazaPluginuriCIL();
     SeteazaDosarProgram(dosar_.path() + u'/');
-    dm_ = std::make_unique<TDM>();
+    dm_ = std::make_unique<TDM>(baza);
 }
 
 TProgramTemporar::~TProgramTemporar() {

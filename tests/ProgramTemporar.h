@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AjutorStore.h"
+#include "store/BazaDeDate.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,10 +12,11 @@ class TDM;
 
 // A program folder in a temporary directory holding the shipped BLANK.FDB and CIL2009.binprof,
 // with the certificate's classes registered and the data module created on its own database
-// there. One at a time: the data module is process-wide. Queries: the helpers of AjutorStore.h.
+// there, or on `baza` when it names a server database. One at a time: the data module is
+// process-wide. Queries: the helpers of AjutorStore.h.
 class TProgramTemporar {
 public:
-    TProgramTemporar();
+    explicit TProgramTemporar(const TBazaDeDate& baza = TBazaDeDate());
     ~TProgramTemporar();
     TProgramTemporar(const TProgramTemporar&) = delete;
     TProgramTemporar& operator=(const TProgramTemporar&) = delete;

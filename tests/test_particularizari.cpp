@@ -12,11 +12,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -278,13 +280,19 @@ TEST_F(Particularizari, FisierulStricatSeAnuntaODataSiNuSeScrie) {
     EXPECT_EQ(zona->ValoriEfective().Aliniere, TAliniere::Dreapta);
 }
 
-// A folder the program cannot write to: the window still opens, and the error comes once it closed.
+// A data folder the program cannot write to: the window still opens, and the error comes once it
+// closed. The program folder is missing, so the data goes to the user's own folder, which lies
+// under a plain file.
 TEST_F(Particularizari, ScriereaEsuataVineDupaFereastra) {
-    const QString lipsa = dosar.filePath(QStringLiteral("lipsa"));
-    SeteazaDosarProgram(lipsa);
-    const QString mesaj = QStringLiteral("Nu pot scrie particularizarile in fisierul \"%1\"")
-                              .arg(lipsa + QStringLiteral("/licenta.lic"));
-    TListaParticularizareTextArea direct(lipsa + QStringLiteral("/licenta.lic"));
+    const QByteArray dateUtilizator = qgetenv("XDG_DATA_HOME");
+    const auto inapoi = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dateUtilizator); });
+    qputenv("XDG_DATA_HOME", QFile::encodeName(QFileInfo(CaleNescriibila(dosar.path())).path()));
+    SeteazaDosarProgram(dosar.filePath(QStringLiteral("lipsa")));
+    const QString fisier = DosarDate() + QStringLiteral("/licenta.lic");
+    ASSERT_TRUE(fisier.startsWith(DosarDateUtilizator()));
+    const QString mesaj =
+        QStringLiteral("Nu pot scrie particularizarile in fisierul \"%1\"").arg(fisier);
+    TListaParticularizareTextArea direct(fisier);
     EXPECT_TRUE(MesajulErorii([&] { direct.Cauta("F", "Z", true); }).startsWith(mesaj));
     EXPECT_EQ(direct.Count(), 1);
 

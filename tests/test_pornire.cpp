@@ -343,6 +343,7 @@ TEST(Pornire, SemnalulInchideMesajulDeLaPornire) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    DateleUtilizatoruluiDeoparte();
     // The program's own application object, with its general error handler.
     TAplicatie aplicatie(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

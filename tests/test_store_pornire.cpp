@@ -402,16 +402,6 @@ TEST(PornireDM, PrimaPornireSpuneDeCeNuPoateFaceBaza) {
                  .arg(d.Cale(QStringLiteral("BLANK.FDB")));
          },
          true},
-        {"dosarul programului este doar pentru citire",
-         [](TDosarProgramTest& d) {
-             QFile::setPermissions(d.Cale(QString()), QFile::ReadOwner | QFile::ExeOwner);
-         },
-         [](TDosarProgramTest& d) {
-             return QStringLiteral("Nu pot crea dosarul bazei de date \"%1\": nu aveti drept de "
-                                   "acces.")
-                 .arg(d.Cale(QStringLiteral("DB")));
-         },
-         true},
     };
     for (const auto& caz : cazuri) {
         if (caz.doarFaraRadacina && radacina)
@@ -423,5 +413,61 @@ TEST(PornireDM, PrimaPornireSpuneDeCeNuPoateFaceBaza) {
         QFile::setPermissions(dosar.Cale(QString()),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+}
+
+// Where the program keeps what it writes: beside itself (portable) or, installed, in the user's
+// own data folder.
+TEST(DosarDate, RegulaLoculuiDatelor) {
+    struct TCaz {
+        bool areDosarDB, marcatInstalat, seScrie;
+        TLocDate loc;
+    };
+    const TCaz cazuri[] = {
+        {false, false, true, TLocDate::Program},    {true, false, true, TLocDate::Program},
+        {true, false, false, TLocDate::Program},    {false, false, false, TLocDate::Utilizator},
+        {false, true, true, TLocDate::Utilizator},  {true, true, true, TLocDate::Utilizator},
+        {false, true, false, TLocDate::Utilizator},
+    };
+    for (const TCaz& caz : cazuri)
+        EXPECT_EQ(AlegeLoculDatelor(caz.areDosarDB, caz.marcatInstalat, caz.seScrie), caz.loc)
+            << caz.areDosarDB << caz.marcatInstalat << caz.seScrie;
+}
+
+TEST(PornireDM, ProgramulInstalatTineBazaInDosarulUtilizatorului) {
+    const bool radacina = geteuid() == 0;
+    const std::vector<std::pair<const char*, std::function<void(TDosarProgramTest&)>>> cazuri = {
+        {"marcat de pachet",
+         [](TDosarProgramTest& d) {
+             QFile marcaj(d.Cale(NumeMarcajInstalare()));
+             ASSERT_TRUE(marcaj.open(QIODevice::WriteOnly));
+         }},
+        {"dosar doar pentru citire",
+         [](TDosarProgramTest& d) {
+             QFile::setPermissions(d.Cale(QString()), QFile::ReadOwner | QFile::ExeOwner);
+         }},
+    };
+    for (const auto& [nume, instaleaza] : cazuri) {
+        // The administrator writes everywhere; only the package's mark tells him apart.
+        if (radacina && std::string(nume) == "dosar doar pentru citire")
+            continue;
+        TDosarProgramTest dosar(Profil());
+        instaleaza(dosar);
+        const QString asteptata = DosarDateUtilizator() + QStringLiteral("/DB/TEST.FDB");
+        {
+            TDM dm;
+            EXPECT_EQ(dm.CaleBazaDeDate(), asteptata) << nume;
+            EXPECT_TRUE(QFileInfo::exists(asteptata)) << nume;
+            EXPECT_FALSE(QFileInfo::exists(dosar.Cale(QStringLiteral("DB")))) << nume;
+            EXPECT_EQ(Scalar(QStringLiteral("SELECT VERSIUNE FROM CONFID_DB")).toInt(), 3);
+        }
+        QFile::setPermissions(dosar.Cale(QString()),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir(DosarDateUtilizator()).removeRecursively();
+    }
+    // A program folder that can be written, without the mark, stays portable.
+    TDosarProgramTest portabil(Profil());
+    { TDM dm; }
+    EXPECT_EQ(DosarDate(), DosarProgram());
+    EXPECT_TRUE(QFileInfo::exists(portabil.CaleBazaDeDate()));
 }
 } // namespace

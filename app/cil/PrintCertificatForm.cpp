@@ -83,7 +83,10 @@ TPrintCertificatCicluInferiorForm::TPrintCertificatCicluInferiorForm(QWidget* pa
     Button2 = new QPushButton(QStringLiteral("Mareste"));
     Button3 = new QPushButton(QStringLiteral("Micsoreaza"));
     ButonPdf = new QPushButton(QStringLiteral("Salveaza PDF"));
-    for (QPushButton* buton : {Button1, Button2, Button3, ButonPdf}) {
+    ButonReincarca = new QPushButton(QStringLiteral("Reincarca"));
+    ButonReincarca->setShortcut(QKeySequence(Qt::Key_F5));
+    ButonReincarca->setToolTip(QStringLiteral("Citeste din nou datele elevului (F5)"));
+    for (QPushButton* buton : {Button1, Button2, Button3, ButonPdf, ButonReincarca}) {
         buton->setAutoDefault(false);
         sus->addWidget(buton);
     }
@@ -99,6 +102,8 @@ TPrintCertificatCicluInferiorForm::TPrintCertificatCicluInferiorForm(QWidget* pa
                       &TPrintCertificatCicluInferiorForm::Button3Click);
     ConecteazaComanda(ButonPdf, &QPushButton::clicked, this,
                       &TPrintCertificatCicluInferiorForm::SalveazaPdfClick);
+    ConecteazaComanda(ButonReincarca, &QPushButton::clicked, this,
+                      [this] { ReumpleFereastra(this); });
 
     PageControl1 = new QTabWidget;
     ScrollBox1 = new QScrollArea;

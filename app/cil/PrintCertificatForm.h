@@ -29,6 +29,7 @@ public:
     QPushButton* ButonPdf;
     // With several students selected, says that a job takes them all.
     QLabel* EtichetaElevi;
+    QPushButton* ButonReincarca; // "Reincarca" (F5)
     QTabWidget* PageControl1;
     QScrollArea* ScrollBox1;
 
