@@ -204,15 +204,9 @@ std::vector<TProblemaTiparire> VerificaElevi(QWidget& fereastra, const std::vect
         return text;
     };
 
-    // Each field's values for all the students at once.
-    std::vector<QStringList> valori;
-    for (const TCampTiparit& camp : campuri)
-        valori.push_back(DM().ValoriElevi(camp.Cod, idElevi));
-
     TMasuraTexte masura;
     TUmplereDocument umplere(&fereastra);
-    for (size_t e = 0; e < linii.size(); ++e) {
-        const TLinieElev& elev = linii[e];
+    for (const TLinieElev& elev : linii) {
         const auto semnaleaza = [&](const QString& text) {
             probleme.push_back({elev.IdElev, elev.TextAfisat, text});
         };
@@ -224,9 +218,12 @@ std::vector<TProblemaTiparire> VerificaElevi(QWidget& fereastra, const std::vect
                                .arg(tabel.toLower()));
             }
 
-        for (size_t c = 0; c < campuri.size(); ++c) {
-            const TCampTiparit& camp = campuri[c];
-            const QString& valoare = valori[c][qsizetype(e)];
+        // Filled first: the fill reads the student's rows once, and the values below come
+        // from what it read.
+        umplere.Completeaza(elev.IdElev);
+        for (const TCampTiparit& camp : campuri) {
+            const QString valoare = DM().ValoareCamp(camp.Cod.Formular, camp.Cod.Pagina,
+                                                     camp.Cod.Camp, elev.IdElev, -1);
             const QString& eticheta = camp.Profil.Eticheta;
             if (valoare.trimmed().isEmpty()) {
                 if (!camp.Repeta && !faraInregistrare.contains(camp.Profil.AsociatCu) &&
@@ -258,7 +255,6 @@ std::vector<TProblemaTiparire> VerificaElevi(QWidget& fereastra, const std::vect
                                .arg(valoare.mid(camp.SfarsitCasute)));
         }
 
-        umplere.Completeaza(elev.IdElev);
         for (const TFormularTextArea* zona : zone) {
             const std::optional<double> celulaMm = masura.CelulaMicsorataMm(*zona);
             if (!celulaMm || *celulaMm >= InaltimeLizibilaMm)
