@@ -204,11 +204,12 @@ TButonFormular::TButonFormular(THandlerFormularDePrintat* handler, TListaElevi* 
 }
 
 void TButonFormular::Click() {
-    const TLinieElev* elev = Arbore->ElevSelectat();
-    if (!elev) {
+    const std::vector<const TLinieElev*> selectati = Arbore->EleviSelectati();
+    if (selectati.empty()) {
         ArataMesaj(this, QMessageBox::Information, MesajSelectatiElev());
         return;
     }
+    const TLinieElev* elev = selectati.front();
     if (!Fereastra) {
         Fereastra = HandlerDocument->CreeazaFereastra(this);
         for (TFormularDePrintat* pagina : Fereastra->findChildren<TFormularDePrintat*>())
@@ -218,6 +219,10 @@ void TButonFormular::Click() {
     if (!v)
         v = new TVariabileFormular(Fereastra);
     v->IdElev = elev->IdElev;
+    v->Elevi.clear();
+    if (selectati.size() > 1)
+        for (const TLinieElev* selectat : selectati)
+            v->Elevi.push_back(selectat->IdElev);
     CompleteazaDocument(Fereastra, elev->IdElev);
     if (auto* dialog = qobject_cast<QDialog*>(Fereastra)) {
         dialog->exec();

@@ -15,6 +15,9 @@ class TVariabileFormular : public QObject {
 public:
     using QObject::QObject;
     int IdElev = -1;
+    // The students selected with it, in list order, when several are: a job of the window
+    // prints them all.
+    std::vector<int> Elevi;
 };
 
 // The button of one printable document in the student list. Its print window is made at the

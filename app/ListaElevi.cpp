@@ -9,6 +9,7 @@
 #include "store/DM.h"
 #include "store/Interogare.h"
 #include "util/Comanda.h"
+#include "util/Cuvinte.h"
 #include "util/Eroare.h"
 #include "util/Mesaje.h"
 
@@ -35,6 +36,12 @@ QString MesajSelectatiElev() {
     return QStringLiteral("Va rog selectati un elev!");
 }
 
+QString TextSelectie(int numar) {
+    if (numar == 0)
+        return QStringLiteral("Nici un elev selectat");
+    return Cantitate(numar, QStringLiteral("1 elev selectat"), QStringLiteral("elevi selectati"));
+}
+
 std::vector<int> IdElevi() {
     TCitire citire(DM().Tr());
     TInterogare elevi(QStringLiteral("select    ID_ELEVI  from    ELEVI"));
@@ -43,6 +50,19 @@ std::vector<int> IdElevi() {
     while (elevi.Urmator())
         chei.push_back(elevi.Valoare(0).toInt());
     return chei;
+}
+
+std::vector<TLinieElev> LiniiElevi(const std::vector<int>& idElevi) {
+    const QString sablon = SablonElevi();
+    TCitire citire(DM().Tr());
+    std::vector<TLinieElev> linii;
+    linii.reserve(idElevi.size());
+    for (int id : idElevi) {
+        QString text = DM().ParseExp(sablon, id, -1);
+        QString cheie = CheieCautare(text);
+        linii.push_back({id, std::move(text), std::move(cheie)});
+    }
+    return linii;
 }
 
 TListaElevi::TListaElevi(QWidget* parent)
@@ -79,6 +99,8 @@ TListaElevi::TListaElevi(QWidget* parent)
 
     model_ = new TModelElevi(QStringLiteral("Nume si prenume"), this);
     VT = CreeazaListaOColoana(model_);
+    // A class is printed at once: Shift and Ctrl add to the selection, Ctrl+A takes every student.
+    VT->setSelectionMode(QAbstractItemView::ExtendedSelection);
     PrimiPasi = new TPrimiPasi;
     auto* pasi = new QScrollArea;
     pasi->setWidget(PrimiPasi);
@@ -94,7 +116,14 @@ TListaElevi::TListaElevi(QWidget* parent)
     BtnReincarca = new QPushButton(QStringLiteral("Reincarca"));
     BtnReincarca->setShortcut(QKeySequence(Qt::Key_F5));
     BtnReincarca->setToolTip(QStringLiteral("Citeste din nou elevii din baza de date (F5)"));
-    asezare->addWidget(PanouButoane(30, {RzBitBtn1, RzBitBtn2, RzBitBtn3, BtnReincarca}));
+    QWidget* jos = PanouButoane(30, {RzBitBtn1, RzBitBtn2, RzBitBtn3, BtnReincarca});
+    EtichetaSelectie = new QLabel(jos);
+    EtichetaSelectie->setGeometry(330, 4, 300, 22);
+    asezare->addWidget(jos);
+    connect(VT->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TListaElevi::SelectieSchimbata);
+    connect(model_, &QAbstractItemModel::modelReset, this, &TListaElevi::SelectieSchimbata);
+    SelectieSchimbata();
 
     connect(RzEdit1, &QLineEdit::textChanged, this, &TListaElevi::AfiseazaElevi);
     ConecteazaComanda(RzBitBtn1, &QPushButton::clicked, this, &TListaElevi::RzBitBtn1Click);
@@ -111,10 +140,8 @@ void TListaElevi::IncarcaElevi() {
     // Built aside: a reload that fails part-way leaves the list shown as it was.
     std::vector<TLinieElev> elevi;
     {
-        const QString sablon = SablonElevi();
         TCitire citire(DM().Tr());
-        for (int id : IdElevi())
-            elevi.push_back({id, DM().ParseExp(sablon, id, -1)});
+        elevi = LiniiElevi(IdElevi());
     }
     elevi_.swap(elevi);
     AfiseazaElevi();
@@ -155,17 +182,44 @@ void TListaElevi::OferaScoala() {
 }
 
 void TListaElevi::AfiseazaElevi() {
-    const QString cautat = RzEdit1->text();
+    const QString cautat = CheieCautare(RzEdit1->text());
     const bool toti = cautat.trimmed().isEmpty();
     std::vector<const TLinieElev*> aratati;
     for (const TLinieElev& elev : elevi_)
-        if (toti || elev.TextAfisat.contains(cautat, Qt::CaseSensitive))
+        if (toti || elev.Cheie.contains(cautat))
             aratati.push_back(&elev);
     model_->Seteaza(aratati);
 }
 
+std::vector<const TLinieElev*> TListaElevi::EleviSelectati() const {
+    QModelIndexList randuri = VT->selectionModel()->selectedRows();
+    std::sort(randuri.begin(), randuri.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<const TLinieElev*> elevi;
+    for (const QModelIndex& rand : randuri)
+        if (const TLinieElev* elev = model_->Linie_(rand))
+            elevi.push_back(elev);
+    return elevi;
+}
+
 const TLinieElev* TListaElevi::ElevSelectat() const {
-    return LiniaSelectata(*VT, *model_);
+    const std::vector<const TLinieElev*> elevi = EleviSelectati();
+    return elevi.size() == 1 ? elevi.front() : nullptr;
+}
+
+const TLinieElev* TListaElevi::UnSingurElev() {
+    const std::vector<const TLinieElev*> elevi = EleviSelectati();
+    if (elevi.size() == 1)
+        return elevi.front();
+    ArataMesaj(this, QMessageBox::Information,
+               elevi.empty() ? MesajSelectatiElev()
+                             : QStringLiteral("Va rog selectati un singur elev!"));
+    return nullptr;
+}
+
+void TListaElevi::SelectieSchimbata() {
+    EtichetaSelectie->setText(TextSelectie(int(VT->selectionModel()->selectedRows().size())) +
+                              QStringLiteral(" din %1").arg(model_->rowCount()));
 }
 
 void TListaElevi::RzBitBtn1Click() {
@@ -178,11 +232,9 @@ void TListaElevi::RzBitBtn1Click() {
 }
 
 void TListaElevi::RzBitBtn2Click() {
-    const TLinieElev* elev = ElevSelectat();
-    if (!elev) {
-        ArataMesaj(this, QMessageBox::Information, MesajSelectatiElev());
+    const TLinieElev* elev = UnSingurElev();
+    if (!elev)
         return;
-    }
     TAdaugaElev fereastra(this);
     fereastra.EditeazaElev(elev->IdElev);
     if (fereastra.exec() != QDialog::Accepted)
@@ -192,11 +244,9 @@ void TListaElevi::RzBitBtn2Click() {
 }
 
 void TListaElevi::RzBitBtn3Click() {
-    const TLinieElev* elev = ElevSelectat();
-    if (!elev) {
-        ArataMesaj(this, QMessageBox::Information, MesajSelectatiElev());
+    const TLinieElev* elev = UnSingurElev();
+    if (!elev)
         return;
-    }
     if (!IntreabaDaNu(this, QStringLiteral("Doriti sa stergeti elevul: ") + elev->TextAfisat))
         return;
     {

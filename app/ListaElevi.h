@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -12,16 +13,21 @@ class QTreeView;
 class TButonFormular;
 class TPrimiPasi;
 
-// One student of the list: its key and the text it is listed by, built when the list loads.
+// One student of the list: its key and the text it is listed by, built when the list loads, with
+// that text in the form the search compares.
 struct TLinieElev {
     int IdElev = 0;
     QString TextAfisat;
+    QString Cheie;
 };
 
 using TModelElevi = TModelLinii<TLinieElev, &TLinieElev::TextAfisat>;
 
 // Every student's key, in the order the database gives them (the list's order).
 std::vector<int> IdElevi();
+// The students' lines, with the text the list shows each by; uses the active transaction or one
+// of its own.
+std::vector<TLinieElev> LiniiElevi(const std::vector<int>& idElevi);
 
 // Every student by its display text, with the search box, the add, modify and delete buttons
 // and one button per printable document.
@@ -38,13 +44,15 @@ public:
     void Reincarca();
     // Selects the student with this key when the list shows it.
     void SelecteazaElev(int idElev);
-    // Shows the loaded students whose text holds the search text (case-sensitive).
+    // Shows the loaded students whose text holds the search text, case and diacritics aside.
     void AfiseazaElevi();
     // After students were saved: with no school in the database, says so (once in a run) and
     // offers to add it.
     void OferaScoala();
-    // The selected student's key, or none.
+    // The one selected student; none when no student or several are selected.
     const TLinieElev* ElevSelectat() const;
+    // The selected students in the order the list shows them.
+    std::vector<const TLinieElev*> EleviSelectati() const;
     const std::vector<TLinieElev>& Elevi() const { return elevi_; }
 
     QTreeView* VT;
@@ -57,6 +65,7 @@ public:
     QPushButton* RzBitBtn2; // "Modifica"
     QPushButton* RzBitBtn3; // "Sterge"
     QPushButton* BtnReincarca;
+    QLabel* EtichetaSelectie; // how many students are selected
     std::vector<TButonFormular*> ButoaneDocumente;
 
     void RzBitBtn1Click();
@@ -64,6 +73,10 @@ public:
     void RzBitBtn3Click();
 
 private:
+    // The one selected student, or the message why an action on one student cannot run.
+    const TLinieElev* UnSingurElev();
+    void SelectieSchimbata();
+
     std::vector<TLinieElev> elevi_;
     TModelElevi* model_;
     bool scoalaCeruta_ = false;
@@ -71,3 +84,5 @@ private:
 
 // The message of every action that needs a selected student.
 QString MesajSelectatiElev();
+// How many students are selected, in words ("3 elevi selectati").
+QString TextSelectie(int numar);

@@ -3,6 +3,8 @@
 
 #include "app/ButonFormular.h"
 #include "app/ListaElevi.h"
+#include "app/TiparireElevi.h"
+#include "app/VerificareTiparire.h"
 #include "app/cil/PluginuriCIL.h"
 #include "app/cil/PrintCertificatForm.h"
 #include "layout/FormularDePrintat.h"
@@ -13,6 +15,7 @@
 #include "settings/ConfigurareBazaDeDate.h"
 #include "store/DM.h"
 #include "store/Interogare.h"
+#include "util/Cuvinte.h"
 #include "util/Eroare.h"
 #include "util/Mesaje.h"
 #include "util/Semnale.h"
@@ -21,6 +24,7 @@
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QPrinter>
+#include <QTextStream>
 #include <cstdio>
 
 namespace {
@@ -33,6 +37,7 @@ struct TOptiuni {
     double StangaMm = 0.0;
     double SusMm = 0.0;
     bool Roteste = false;
+    bool Verifica = false;
     QString Iesire;
     QString Baza;
 };
@@ -55,6 +60,12 @@ TOptiuni CitesteOptiuni(const QApplication& aplicatie) {
                      QStringLiteral("LEFT,TOP")});
     linie.addOption({QStringLiteral("rotate"), QStringLiteral("Turn every page by 180 degrees.")});
     linie.addOption(
+        {QStringLiteral("verifica"),
+         QStringLiteral("Check the certificates instead of writing them, as the program "
+                        "checks them before printing: print what is wrong, one line "
+                        "per problem, and exit with 1 when anything was found, 0 when "
+                        "all is in order. No OUTPUT.pdf is given then.")});
+    linie.addOption(
         {QStringLiteral("baza"),
          QStringLiteral("The database on a Firebird server, as SERVER[/PORT]:PATH (PATH may be "
                         "an alias). The user and password come from ISC_USER and ISC_PASSWORD "
@@ -68,6 +79,7 @@ TOptiuni CitesteOptiuni(const QApplication& aplicatie) {
     TOptiuni optiuni;
     optiuni.Cnp = linie.values(QStringLiteral("cnp"));
     optiuni.Roteste = linie.isSet(QStringLiteral("rotate"));
+    optiuni.Verifica = linie.isSet(QStringLiteral("verifica"));
     optiuni.Baza = linie.value(QStringLiteral("baza"));
     if (linie.isSet(QStringLiteral("margins"))) {
         const QStringList margini = linie.value(QStringLiteral("margins")).split(u',');
@@ -80,10 +92,40 @@ TOptiuni CitesteOptiuni(const QApplication& aplicatie) {
             throw Eroare(QStringLiteral("--margins asteapta doua numere, de exemplu 1.5,0"));
     }
     const QStringList pozitionale = linie.positionalArguments();
+    if (optiuni.Verifica) {
+        if (!pozitionale.isEmpty())
+            throw Eroare(QStringLiteral("--verifica nu scrie nici un fisier (vezi --help)"));
+        return optiuni;
+    }
     if (pozitionale.size() != 1)
         throw Eroare(QStringLiteral("dati un singur fisier de iesire (vezi --help)"));
     optiuni.Iesire = pozitionale.first();
     return optiuni;
+}
+
+// The check before printing, on standard output: one line per problem. Exit code 1 when
+// anything was found.
+int Verifica(TPrintCertificatCicluInferiorForm& fereastra, const std::vector<int>& elevi) {
+    const std::vector<TProblemaTiparire> probleme =
+        VerificaElevi(fereastra, elevi, TPrintCertificatCicluInferiorForm::CampuriFacultative());
+    QSet<int> cuProbleme;
+    QTextStream iesire(stdout);
+    for (const TProblemaTiparire& problema : probleme) {
+        iesire << problema.Elev << ": " << problema.Text << '\n';
+        cuProbleme.insert(problema.IdElev);
+    }
+    const QString elevii =
+        Cantitate(int(elevi.size()), QStringLiteral("un elev"), QStringLiteral("elevi"));
+    if (probleme.empty())
+        iesire << QStringLiteral("Nici o problema la %1.").arg(elevii) << '\n';
+    else
+        iesire << QStringLiteral("%1 la %2 din %3.")
+                      .arg(Cantitate(int(probleme.size()), QStringLiteral("O problema"),
+                                     QStringLiteral("probleme")),
+                           QString::number(cuProbleme.size()), elevii)
+               << '\n';
+    iesire.flush();
+    return probleme.empty() ? 0 : 1;
 }
 
 // The database --baza names, or the one of the settings; a server's user and password from the
@@ -163,7 +205,8 @@ int main(int argc, char** argv) {
     try {
         const TOptiuni optiuni = CitesteOptiuni(aplicatie);
         // What can be refused is refused before any work: the output file, the margins.
-        CaleIesirePdf(optiuni.Iesire);
+        if (!optiuni.Verifica)
+            CaleIesirePdf(optiuni.Iesire);
         InregistreazaPluginuriCIL();
         TPrintCertificatCicluInferiorForm fereastra;
         const TLimiteMargini limite = LimiteMargini(*fereastra.FormularDePrintat1);
@@ -187,20 +230,18 @@ int main(int argc, char** argv) {
             throw Eroare(QStringLiteral("nu pot citi fisierul de particularizari \"%1\": %2")
                              .arg(lista.NumeFisier(), lista.EroareCitire()));
 
+        if (optiuni.Verifica)
+            return Verifica(fereastra, elevi);
+
         const bool cuProgres = elevi.size() > 5;
-        ScriePdfIntreg(optiuni.Iesire, QStringLiteral("Diploma de examen national - fata"),
-                       [&](TDocumentTiparit& document) {
-                           TUmplereDocument umplere(&fereastra);
-                           for (size_t i = 0; i < elevi.size(); ++i) {
-                               opresteLaSemnal();
-                               umplere.Completeaza(elevi[i]);
-                               document.Pagina(*fereastra.FormularDePrintat1, optiuni.Roteste,
-                                               optiuni.StangaMm, optiuni.SusMm);
-                               if (cuProgres && ((i + 1) % 50 == 0 || i + 1 == elevi.size()))
-                                   Scrie(QStringLiteral("%1 din %2").arg(i + 1).arg(elevi.size()));
-                           }
-                           opresteLaSemnal();
-                       });
+        TTiparireElevi tiparire(fereastra, *fereastra.FormularDePrintat1, elevi);
+        ScriePdfElevi(tiparire, optiuni.Iesire, QStringLiteral("Diploma de examen national - fata"),
+                      optiuni.Roteste, optiuni.StangaMm, optiuni.SusMm, [&](size_t facute) {
+                          opresteLaSemnal();
+                          if (cuProgres && facute > 0 &&
+                              (facute % 50 == 0 || facute == elevi.size()))
+                              Scrie(QStringLiteral("%1 din %2").arg(facute).arg(elevi.size()));
+                      });
     } catch (const TIesireProgram& iesire) {
         return iesire.Cod();
     } catch (const std::exception& e) {

@@ -392,6 +392,26 @@ QRect TFormularTextArea::DreptunghiImprimanta(const TMasuriDispozitiv& masuri, d
     return QRect(QPoint(stanga, sus), QPoint(dreapta, jos));
 }
 
+int TFormularTextArea::CelulaTiparita(const TTextEfectiv& efectiv,
+                                      const TMasuriDispozitiv& masuri) const {
+    // The dots per inch of the sheet's 210 mm side; the font is never taller than the area.
+    const double dpi = masuri.InaltimeFizica / 8.267716535433070866;
+    return std::min(std::max(1, MmLaPixeli(dpi, efectiv.Font->Size())), MmLaPixeli(dpi, heightMm_));
+}
+
+std::optional<double> TFormularTextArea::CelulaMicsorataMm(const TMasuriDispozitiv& masuri,
+                                                           const QPaintDevice* dispozitiv) const {
+    const TTextEfectiv efectiv = ValoriEfective();
+    if (!efectiv.Font || efectiv.Text.isEmpty())
+        return std::nullopt;
+    const int celulaPx = CelulaTiparita(efectiv, masuri);
+    const int latime = DreptunghiImprimanta(masuri, 0.0, 0.0).width();
+    const TFontPotrivit potrivit = PotrivesteFont(efectiv, celulaPx, latime, dispozitiv);
+    if (potrivit.InaltimeText == celulaPx)
+        return std::nullopt;
+    return potrivit.InaltimeText * 25.4 / (masuri.InaltimeFizica / 8.267716535433070866);
+}
+
 void TFormularTextArea::TiparesteTextArea(QPainter& pictor, const TMasuriDispozitiv& masuri,
                                           bool roteste, double stangaMm, double susMm,
                                           double /*inaltimePaginaMm*/, double /*latimePaginaMm*/,
@@ -402,12 +422,8 @@ void TFormularTextArea::TiparesteTextArea(QPainter& pictor, const TMasuriDispozi
     const QRect dreptunghi = DreptunghiImprimanta(masuri, stangaMm, susMm);
     const int latime = dreptunghi.width();
     const int inaltime = dreptunghi.height();
-
-    // The dots per inch of the sheet's 210 mm side; the font is never taller than the area.
-    const double dpi = masuri.InaltimeFizica / 8.267716535433070866;
-    const int celulaPx =
-        std::min(std::max(1, MmLaPixeli(dpi, efectiv.Font->Size())), MmLaPixeli(dpi, heightMm_));
-    const TFontPotrivit potrivit = PotrivesteFont(efectiv, celulaPx, latime, pictor.device());
+    const TFontPotrivit potrivit =
+        PotrivesteFont(efectiv, CelulaTiparita(efectiv, masuri), latime, pictor.device());
 
     QPoint origine(XAliniat(efectiv.Aliniere, dreptunghi.left(), latime, potrivit.LatimeText),
                    dreptunghi.top() + inaltime - potrivit.InaltimeText);

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
+class QPaintDevice;
 class QPainter;
 class TFormularDePrintat;
 class TFormularTextArea;
@@ -149,6 +151,11 @@ public:
                                    double stangaMm, double susMm, double inaltimePaginaMm,
                                    double latimePaginaMm, TDirectorModificari& director);
 
+    // The height in millimetres of the character cell the text is printed with on a device of
+    // these measures once it was shrunk to fit the area's width; none when it is not shrunk.
+    std::optional<double> CelulaMicsorataMm(const TMasuriDispozitiv& masuri,
+                                            const QPaintDevice* dispozitiv) const;
+
     // The rectangle on paper in device units relative to the printable area, right and bottom
     // included, before any turn.
     QRect DreptunghiImprimanta(const TMasuriDispozitiv& masuri, double stangaMm,
@@ -168,6 +175,8 @@ protected:
 
 private:
     void LimiteSchimbate();
+    // The character cell on paper before any shrinking, in device units.
+    int CelulaTiparita(const TTextEfectiv& efectiv, const TMasuriDispozitiv& masuri) const;
     TFormularDePrintat* Pagina() const;
 
     double topMm_ = 0.0;

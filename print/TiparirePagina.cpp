@@ -99,7 +99,9 @@ void TiparestePagina(const TFormularDePrintat& pagina, QPrinter& imprimanta, boo
 
 void PregatestePdf(QPrinter& pdf, const QString& fisier) {
     pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(fisier);
+    // An empty name would turn the printer back into the system's.
+    if (!fisier.isEmpty())
+        pdf.setOutputFileName(fisier);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Landscape);
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));

@@ -38,7 +38,7 @@ private:
 void TiparestePagina(const TFormularDePrintat& pagina, QPrinter& imprimanta, bool roteste,
                      double stangaMm, double susMm);
 
-// A PDF printer on an A4 landscape sheet with high resolution.
+// A PDF printer on an A4 landscape sheet with high resolution; without a file it only measures.
 void PregatestePdf(QPrinter& pdf, const QString& fisier);
 
 // Writes a PDF document titled `titlu` through `tipareste` into a temporary file beside `fisier`

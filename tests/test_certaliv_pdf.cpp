@@ -125,6 +125,41 @@ TEST_F(CertalivPdf, OPaginaPentruFiecareElev) {
     EXPECT_EQ(Pagini(doi), 2);
 }
 
+TEST_F(CertalivPdf, VerificaInainteDeTiparire) {
+    DeschideBaza();
+    AdaugaElev(ElevComplet(QStringLiteral("1960305123454"), QStringLiteral("CURAT")),
+               AdaugaScoala(ScoalaCompleta()));
+    dm.reset();
+    const auto verifica = [&](const QStringList& argumente) {
+        QProcess proces;
+        proces.setWorkingDirectory(dosar.path());
+        proces.start(dosar.filePath(QStringLiteral("certaliv-pdf")),
+                     QStringList{QStringLiteral("--verifica")} + argumente);
+        proces.waitForFinished(120000);
+        return std::pair(
+            proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
+            QString::fromUtf8(proces.readAllStandardOutput() + proces.readAllStandardError()));
+    };
+    // The whole class: the three codes of the fixture have wrong check digits.
+    const auto [codToti, toti] = verifica({});
+    EXPECT_EQ(codToti, 1) << toti;
+    EXPECT_TRUE(toti.contains(QStringLiteral(
+        "(1940512123456): CNP-ul 1940512123456 nu este valid: cifra de control este 6, dar ar "
+        "trebui sa fie 2\n")))
+        << toti;
+    EXPECT_TRUE(toti.endsWith(QStringLiteral("3 probleme la 3 din 4 elevi.\n"))) << toti;
+    // One clean student.
+    const auto [codCurat, curat] =
+        verifica({QStringLiteral("--cnp"), QStringLiteral("1960305123454")});
+    EXPECT_EQ(codCurat, 0) << curat;
+    EXPECT_EQ(curat, QStringLiteral("Nici o problema la un elev.\n"));
+    // Nothing is written by a check.
+    const auto [codFisier, fisier] = verifica({dosar.filePath(QStringLiteral("x.pdf"))});
+    EXPECT_EQ(codFisier, 1);
+    EXPECT_TRUE(fisier.contains(QStringLiteral("--verifica nu scrie nici un fisier"))) << fisier;
+    EXPECT_FALSE(QFile::exists(dosar.filePath(QStringLiteral("x.pdf"))));
+}
+
 // A class-sized run: every page written, the tool ends cleanly (the sanitizer build checks this
 // run for memory faults and leaks too).
 TEST_F(CertalivPdf, OClasaIntreaga) {

@@ -37,7 +37,7 @@ protected:
         pdf = sistem.get();
         InlocuiesteSistemImprimante(std::move(sistem));
         scoala = ScoalaCompleta();
-        elev = ElevComplet(QStringLiteral("1940512123456"), QStringLiteral("POPESCU"));
+        elev = ElevComplet(QStringLiteral("1940512123452"), QStringLiteral("POPESCU"));
         idElev = AdaugaElev(elev, AdaugaScoala(scoala));
     }
     void TearDown() override {

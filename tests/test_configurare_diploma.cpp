@@ -200,7 +200,7 @@ protected:
         TValori scoala = ScoalaCompleta();
         scoala[QStringLiteral("A_UNITATEA_L1")] = QStringLiteral("Colegiul Propriu");
         idScoala = AdaugaScoala(scoala);
-        AdaugaElev(ElevComplet(QStringLiteral("1940512123456"), QStringLiteral("POPESCU")),
+        AdaugaElev(ElevComplet(QStringLiteral("1940512123452"), QStringLiteral("POPESCU")),
                    idScoala);
         principala = std::make_unique<TCertalivMain>();
         TListaElevi& elevi = *principala->ListaElevi;
@@ -274,7 +274,7 @@ TEST_F(ConfigurareDinFereastraPrincipala, ListaEleviCitesteDinNou) {
     });
     principala->Configurarediploma1->trigger();
     EXPECT_EQ(principala->ListaElevi->Elevi().at(0).TextAfisat,
-              QStringLiteral("POPESCU  / POPESCU  (1940512123456)"));
+              QStringLiteral("POPESCU  / POPESCU  (1940512123452)"));
 }
 
 // Deleting the school from "Configurare scoala" empties the school's places on the kept

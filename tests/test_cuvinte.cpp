@@ -198,6 +198,40 @@ TEST(Cuvinte, CNPValid) {
     arab[1] = QChar(0x0669);
     EXPECT_FALSE(CNPValid(arab));
 }
+TEST(Cuvinte, ProblemaCNP) {
+    const struct {
+        const char* cnp;
+        const char* problema;
+    } cazuri[] = {
+        {"1960305123454", ""},
+        {"1960305123455", "cifra de control este 5, dar ar trebui sa fie 4"},
+        {"1960305000020", "cifra de control este 0, dar ar trebui sa fie 1"},
+        {"196030512345", "nu are 13 cifre"},
+        {"19603051234a4", "nu are 13 cifre"},
+        {"3960305123458", "prima cifra trebuie sa fie 1, 2, 5 sau 6"},
+        {"1850431123459", "data nasterii (cifrele 2-7) nu exista"},
+    };
+    for (const auto& caz : cazuri)
+        EXPECT_EQ(ProblemaCNP(QString::fromUtf8(caz.cnp)), QString::fromUtf8(caz.problema))
+            << caz.cnp;
+}
+
+TEST(Cuvinte, CheieCautare) {
+    // Upper and lower case, the cedilla and the comma-below forms, every Romanian letter.
+    const struct {
+        const char* text;
+        const char* cheie;
+    } cazuri[] = {
+        {"Ţurcanu", "turcanu"},         {"Țurcanu", "turcanu"},
+        {"TURCANU", "turcanu"},         {"Şerban", "serban"},
+        {"Șerban", "serban"},           {"ăâîşţ ĂÂÎȘȚ", "aaist aaist"},
+        {"Popescu-Ion", "popescu-ion"}, {"", ""},
+    };
+    for (const auto& caz : cazuri)
+        EXPECT_EQ(CheieCautare(QString::fromUtf8(caz.text)), QString::fromUtf8(caz.cheie))
+            << caz.text;
+}
+
 TEST(Cuvinte, TaieLaCaracter) {
     const QString emoji = QStringLiteral("\U0001F600");
     const struct {

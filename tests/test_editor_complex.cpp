@@ -266,6 +266,33 @@ TEST_F(EditorComplexInBaza, SalvareaCereTranzactiaDeschisa) {
     EXPECT_EQ(Numar(QStringLiteral("\"DATE\"")), 0);
 }
 
+TEST_F(EditorComplexInBaza, ScoalaAlesaDinOficiuCandEsteSingura) {
+    // A new student takes the school when there is exactly one; a student already saved keeps
+    // what was saved for it (here: no school), however many schools there are.
+    ExecutaToate({QStringLiteral("insert into ELEVI (ID_ELEVI) values (1)")});
+    const struct {
+        int scoli;
+        int idElev;
+        int aleasa;
+    } cazuri[] = {{0, -1, -1}, {1, -1, 1}, {2, -1, -1}, {1, 1, -1}};
+    for (const auto& caz : cazuri) {
+        ExecutaToate({QStringLiteral("delete from SCOALA")});
+        for (int id = 1; id <= caz.scoli; ++id)
+            ExecutaToate({QStringLiteral("insert into SCOALA (ID_SCOALA) values (%1)").arg(id)});
+        TEditorGenericComplex complex;
+        complex.Construieste(caz.idElev, -1, Elevi);
+        TEditorCampLista* scoala = nullptr;
+        for (int i = 0; i < complex.Editoare.Count(); ++i)
+            if (auto* lista = qobject_cast<TEditorCampLista*>(complex.Editoare.Item(i)))
+                scoala = lista;
+        ASSERT_NE(scoala, nullptr);
+        EXPECT_EQ(scoala->IdSelectat(), caz.aleasa) << caz.scoli << " " << caz.idElev;
+        if (caz.aleasa == -1) {
+            EXPECT_EQ(scoala->Lista->currentText(), TEditorCampLista::FaraSelectie());
+        }
+    }
+}
+
 TEST_F(EditorComplexInBaza, ElevulDinProfilulCertificatului) {
     ExecutaToate({QStringLiteral("insert into SCOALA (ID_SCOALA) values (1)")});
     {

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         InstaleazaCarligeInformatiiCamp();
         scoala = AdaugaScoala(ScoalaCompleta());
-        idElev = AdaugaElev(ElevComplet(QStringLiteral("1940512123456"), QStringLiteral("POPESCU")),
+        idElev = AdaugaElev(ElevComplet(QStringLiteral("1940512123452"), QStringLiteral("POPESCU")),
                             scoala);
         variabile = new TVariabileFormular(&fereastra);
         Arata(idElev);
@@ -123,7 +123,7 @@ TEST_F(InformatiiCamp, LegaturaDAEditeazaCampulSursa) {
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->Eticheta->text(), QStringLiteral("Codul numeric personal"));
         EXPECT_EQ(editor->CodCamp, QStringLiteral("C_CNP"));
-        EXPECT_EQ(editor->TextControl(), QStringLiteral("1940512123456"));
+        EXPECT_EQ(editor->TextControl(), QStringLiteral("1940512123452"));
         EXPECT_EQ(editor->IdInregistrareLegata(), -1);
         // On the first tab, under the source box, which made room for it.
         EXPECT_EQ(editor->parentWidget(), f.TabInformatii);

@@ -97,19 +97,79 @@ TEST_F(ListaElevi, TexteleSiCautarea) {
     const int scoala = AdaugaScoala(ScoalaCompleta());
     AdaugaElev(ElevComplet(QStringLiteral("1940512123456"), QStringLiteral("POPESCU")), scoala);
     AdaugaElev(ElevComplet(QStringLiteral("2950101123457"), QStringLiteral("Ionescu")), scoala);
+    // The comma-below form, as a keyboard with the standard Romanian layout types it.
+    AdaugaElev(ElevComplet(QStringLiteral("1960305123454"), QStringLiteral("Țurcanu")), scoala);
     TListaElevi lista;
     lista.IncarcaElevi();
     EXPECT_EQ(Aratati(lista),
               (QStringList{QStringLiteral("POPESCU Ţuţu / POPESCU Ţuţu (1940512123456)"),
-                           QStringLiteral("Ionescu Ţuţu / Ionescu Ţuţu (2950101123457)")}));
+                           QStringLiteral("Ionescu Ţuţu / Ionescu Ţuţu (2950101123457)"),
+                           QStringLiteral("Țurcanu Ţuţu / Țurcanu Ţuţu (1960305123454)")}));
+    // Case and diacritics do not matter; ş/ș and ţ/ț are one letter.
     const struct {
         const char* cautat;
         int gasiti;
-    } cazuri[] = {{"POP", 1}, {"pop", 0}, {"   ", 2}, {"Ţuţu", 2}, {"29501", 1}, {"", 2}};
+    } cazuri[] = {{"POP", 1},     {"pop", 1},     {"   ", 3},     {"Ţuţu", 3},    {"Țuțu", 3},
+                  {"tutu", 3},    {"TUTU", 3},    {"turcanu", 1}, {"TURCANU", 1}, {"Ţurcanu", 1},
+                  {"Țurcanu", 1}, {"ţurcanu", 1}, {"29501", 1},   {"", 3},        {"Vasile", 0}};
     for (const auto& caz : cazuri) {
         lista.RzEdit1->setText(QString::fromUtf8(caz.cautat));
         EXPECT_EQ(Aratati(lista).size(), caz.gasiti) << caz.cautat;
     }
+}
+
+TEST_F(ListaElevi, SelectieMultiplaNumaraSiPastreazaOrdineaListei) {
+    const int scoala = AdaugaScoala(ScoalaCompleta());
+    std::vector<int> id;
+    for (const char* nume : {"A", "B", "C", "D"})
+        id.push_back(AdaugaElev(
+            ElevComplet(QStringLiteral("1960305123454"), QString::fromLatin1(nume)), scoala));
+    TListaElevi lista;
+    lista.IncarcaElevi();
+    lista.resize(600, 400);
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+    EXPECT_EQ(lista.EtichetaSelectie->text(), QStringLiteral("Nici un elev selectat din 4"));
+
+    // Ctrl+click the fourth, then the second: the list's order, not the order of the clicks.
+    const auto clic = [&](int rand, Qt::KeyboardModifiers taste) {
+        const QRect r = lista.VT->visualRect(lista.VT->model()->index(rand, 0));
+        QTest::mouseClick(lista.VT->viewport(), Qt::LeftButton, taste, r.center());
+    };
+    clic(3, Qt::NoModifier);
+    clic(1, Qt::ControlModifier);
+    std::vector<int> selectati;
+    for (const TLinieElev* elev : lista.EleviSelectati())
+        selectati.push_back(elev->IdElev);
+    EXPECT_EQ(selectati, (std::vector<int>{id[1], id[3]}));
+    EXPECT_EQ(lista.EtichetaSelectie->text(), QStringLiteral("2 elevi selectati din 4"));
+    EXPECT_EQ(lista.ElevSelectat(), nullptr);
+
+    // Modify and delete work on one student: with two selected they say so and do nothing.
+    {
+        MesajeInregistrate mesaje;
+        lista.RzBitBtn2->click();
+        lista.RzBitBtn3->click();
+        EXPECT_EQ(mesaje.Texte, QStringList(2, QStringLiteral("Va rog selectati un singur elev!")));
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from ELEVI")).toInt(), 4);
+
+    // Shift+click takes the range, Ctrl+A everyone.
+    clic(0, Qt::NoModifier);
+    clic(2, Qt::ShiftModifier);
+    EXPECT_EQ(lista.EleviSelectati().size(), 3u);
+    QTest::keyClick(lista.VT, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(lista.EtichetaSelectie->text(), QStringLiteral("4 elevi selectati din 4"));
+
+    // The count follows the words of the language.
+    const struct {
+        int numar;
+        const char* text;
+    } numere[] = {{1, "1 elev selectat"},          {19, "19 elevi selectati"},
+                  {20, "20 de elevi selectati"},   {101, "101 elevi selectati"},
+                  {100, "100 de elevi selectati"}, {120, "120 de elevi selectati"}};
+    for (const auto& n : numere)
+        EXPECT_EQ(TextSelectie(n.numar), QString::fromLatin1(n.text));
 }
 
 TEST_F(ListaElevi, StergereaCuConfirmare) {

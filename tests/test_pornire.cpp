@@ -5,6 +5,7 @@
 #include "app/Aplicatie.h"
 #include "app/ButonFormular.h"
 #include "app/CertalivMain.h"
+#include "app/FereastraElevi.h"
 #include "app/ListaElevi.h"
 #include "app/Pornire.h"
 #include "app/cil/PluginuriCIL.h"
@@ -176,6 +177,9 @@ TEST(Pornire, ORulareIntreagaDeLaDosarGol) {
                     ->setText(QFileInfo(pdf).fileName());
                 static_cast<QDialog&>(dialog).accept(); // protected in QFileDialog
             });
+            // A new database has no school: the check says so, and the PDF is saved anyway.
+            LaFereastra<TFereastraElevi>(
+                [](TFereastraElevi& verificare) { verificare.ButonDa->click(); });
             f.ButonPdf->click();
             f.reject();
         });

@@ -16,3 +16,7 @@ certaliv_test(test_flux_complet SOURCES test_flux_complet.cpp
 certaliv_test(test_informatii_camp SOURCES test_informatii_camp.cpp
     LIBS app app_cil test_program_temporar test_date_certificat test_masura_pdf)
 certaliv_test(test_disc_plin SOURCES test_disc_plin.cpp LIBS app app_cil)
+certaliv_test(test_verificare_tiparire SOURCES test_verificare_tiparire.cpp
+    LIBS app app_cil test_program_temporar test_date_certificat test_masura_pdf)
+certaliv_test(test_tiparire_clasa SOURCES test_tiparire_clasa.cpp
+    LIBS app app_cil test_program_temporar test_date_certificat)

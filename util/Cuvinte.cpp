@@ -300,30 +300,60 @@ QString CompleteazaLaDreapta(const QString& text, int lungime, QChar caracter) {
     return text + QString(lungime - text.size(), caracter);
 }
 
-bool CNPValid(const QString& text) {
+QString ProblemaCNP(const QString& text) {
     if (text.size() != 13)
-        return false;
+        return QStringLiteral("nu are 13 cifre");
     int cifre[13];
     for (int k = 0; k < 13; ++k) {
         // Only the ASCII digits: QChar::isDigit would also take other scripts' digits.
         if (!EsteCifra(text.at(k)))
-            return false;
+            return QStringLiteral("nu are 13 cifre");
         cifre[k] = text.at(k).unicode() - u'0';
     }
     if (cifre[0] != 1 && cifre[0] != 2 && cifre[0] != 5 && cifre[0] != 6)
-        return false;
+        return QStringLiteral("prima cifra trebuie sa fie 1, 2, 5 sau 6");
     const int an2 = cifre[1] * 10 + cifre[2];
     const int luna = cifre[3] * 10 + cifre[4];
     const int zi = cifre[5] * 10 + cifre[6];
     const int an = an2 > 4 ? 1900 + an2 : 2000 + an2;
     if (!QDate::isValid(an, luna, zi))
-        return false;
+        return QStringLiteral("data nasterii (cifrele 2-7) nu exista");
     static constexpr int ponderi[12] = {2, 7, 9, 1, 4, 6, 3, 5, 8, 2, 7, 9};
     int suma = 0;
     for (int k = 0; k < 12; ++k)
         suma += cifre[k] * ponderi[k];
     const int rest = suma % 11;
-    return cifre[12] == (rest == 10 ? 1 : rest);
+    const int control = rest == 10 ? 1 : rest;
+    if (cifre[12] != control)
+        return QStringLiteral("cifra de control este %1, dar ar trebui sa fie %2")
+            .arg(cifre[12])
+            .arg(control);
+    return {};
+}
+
+bool CNPValid(const QString& text) {
+    return ProblemaCNP(text).isEmpty();
+}
+
+QString Cantitate(int numar, const QString& unu, const QString& plural) {
+    if (numar == 1)
+        return unu;
+    const int rest = numar % 100;
+    const bool cuDe = numar != 0 && (rest == 0 || rest >= 20);
+    return QStringLiteral("%1 %2%3").arg(numar).arg(cuDe ? QStringLiteral("de ") : QString(),
+                                                    plural);
+}
+
+QString CheieCautare(const QString& text) {
+    // Decomposed, a letter with diacritics is its base letter followed by marks: the cedilla
+    // and the comma-below forms of s and t leave the same base letter.
+    const QString descompus = text.normalized(QString::NormalizationForm_D);
+    QString cheie;
+    cheie.reserve(descompus.size());
+    for (const QChar c : descompus)
+        if (c.category() != QChar::Mark_NonSpacing)
+            cheie += c;
+    return cheie.toCaseFolded();
 }
 
 QString TaieLaCaracter(const QString& text, int lungime) {

@@ -42,5 +42,14 @@ QString CompleteazaLaDreapta(const QString& text, int lungime, QChar caracter);
 QString TaieLaCaracter(const QString& text, int lungime);
 
 // The personal numeric code check: 13 digits, sex digit 1, 2, 5 or 6, a real birth date and the
-// weighted check digit.
+// weighted check digit. ProblemaCNP says what is wrong, for the user ("" when valid).
 bool CNPValid(const QString& text);
+QString ProblemaCNP(const QString& text);
+
+// A count with its noun: `unu` for one ("o problema"), otherwise the number and the plural,
+// with "de" between them from 20 on and at every whole hundred ("20 de elevi").
+QString Cantitate(int numar, const QString& unu, const QString& plural);
+
+// The form a search compares: without case and without diacritics, so that "turcanu" finds
+// "Ţurcanu" and "Țurcanu" alike.
+QString CheieCautare(const QString& text);

@@ -1,6 +1,10 @@
 #include "app/cil/PrintCertificatForm.h"
 
 #include "app/ButonFormular.h"
+#include "app/FereastraElevi.h"
+#include "app/ListaElevi.h"
+#include "app/TiparireElevi.h"
+#include "app/VerificareTiparire.h"
 #include "layout/FormularDePrintat.h"
 #include "layout/Macheta.h"
 #include "layout/MasuriDispozitiv.h"
@@ -11,6 +15,7 @@
 #include "print/VerificareImprimanta.h"
 #include "store/DM.h"
 #include "util/Comanda.h"
+#include "util/Cuvinte.h"
 #include "util/Eroare.h"
 #include "util/Mesaje.h"
 
@@ -18,16 +23,20 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
+const QString TitluDocument = QStringLiteral("Diploma de examen national - fata");
+
 FunctieFisierPdf& AlegereFisier() {
     static FunctieFisierPdf functie;
     return functie;
@@ -82,6 +91,9 @@ TPrintCertificatCicluInferiorForm::TPrintCertificatCicluInferiorForm(QWidget* pa
         buton->setAutoDefault(false);
         sus->addWidget(buton);
     }
+    EtichetaElevi = new QLabel;
+    sus->addSpacing(12);
+    sus->addWidget(EtichetaElevi);
     sus->addStretch();
     ConecteazaComanda(Button1, &QPushButton::clicked, this,
                       &TPrintCertificatCicluInferiorForm::Button1Click);
@@ -111,6 +123,16 @@ TPrintCertificatCicluInferiorForm::TPrintCertificatCicluInferiorForm(QWidget* pa
     connect(iesire, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void TPrintCertificatCicluInferiorForm::showEvent(QShowEvent* eveniment) {
+    TTemplate::showEvent(eveniment);
+    const size_t numar = EleviDeTiparit().size();
+    EtichetaElevi->setText(
+        numar > 1 ? QStringLiteral("%1 selectati: \"Tipareste\" si \"Salveaza PDF\" ii iau pe "
+                                   "toti, in ordinea listei; aici se vede primul.")
+                        .arg(Cantitate(int(numar), {}, QStringLiteral("elevi")))
+                  : QString());
+}
+
 void TPrintCertificatCicluInferiorForm::Button2Click() {
     if (PageControl1->currentIndex() == 0)
         FormularDePrintat1->SeteazaZoom(FormularDePrintat1->Zoom() * 1.1);
@@ -121,20 +143,44 @@ void TPrintCertificatCicluInferiorForm::Button3Click() {
         FormularDePrintat1->SeteazaZoom(FormularDePrintat1->Zoom() * 0.9090909090909091);
 }
 
-void TPrintCertificatCicluInferiorForm::Button1Click() {
-    if (!PregatesteImprimantaInregistrata(this, [this] { SalveazaPdfClick(); }))
-        return;
-    // Written back when the job ends, printed, cancelled or failed.
-    TAllStuffReg setari;
+QSet<QString> TPrintCertificatCicluInferiorForm::CampuriFacultative() {
+    QSet<QString> campuri;
+    for (const char* camp : {"C_UNITATEA_L2", "A_UNITATEA_L2", "A_LOCALITATEA_L2"})
+        campuri.insert(QStringLiteral("CertificatAbsolvireCicluInfLiceu.FATA.") +
+                       QString::fromLatin1(camp));
+    return campuri;
+}
+
+std::vector<int> TPrintCertificatCicluInferiorForm::EleviDeTiparit() const {
+    const TVariabileFormular* variabile = VariabileFereastra(*this);
+    if (!variabile || variabile->IdElev < 0)
+        return {};
+    if (variabile->Elevi.size() > 1)
+        return variabile->Elevi;
+    return {variabile->IdElev};
+}
+
+void TPrintCertificatCicluInferiorForm::ArataElevulFerestrei() {
+    if (const TVariabileFormular* variabile = VariabileFereastra(*this);
+        variabile && variabile->IdElev >= 0)
+        CompleteazaDocument(this, variabile->IdElev);
+}
+
+bool TPrintCertificatCicluInferiorForm::Verifica(const std::vector<int>& elevi) {
+    if (elevi.empty())
+        return true;
+    const std::vector<TProblemaTiparire> probleme =
+        VerificaElevi(*this, elevi, CampuriFacultative());
+    ArataElevulFerestrei();
+    return ConfirmaTiparirea(this, probleme);
+}
+
+bool TPrintCertificatCicluInferiorForm::CereHartia(TAllStuffReg& setari, double& stangaMm,
+                                                   double& susMm, bool& roteste) {
     const int pagina = PageControl1->currentIndex();
-    double stangaMm = pagina == 0 ? setari.StangaFata : setari.StangaVerso;
-    double susMm = pagina == 0 ? setari.SusFata : setari.SusVerso;
-    bool roteste = false;
     if (InsertPaperForm(this).Afiseaza(pagina, stangaMm, susMm, roteste,
-                                       LimiteMargini(*FormularDePrintat1)) != QDialog::Accepted) {
-        setari.Scrie();
-        return;
-    }
+                                       LimiteMargini(*FormularDePrintat1)) != QDialog::Accepted)
+        return false;
     if (pagina == 0) {
         setari.StangaFata = stangaMm;
         setari.SusFata = susMm;
@@ -142,13 +188,117 @@ void TPrintCertificatCicluInferiorForm::Button1Click() {
         setari.StangaVerso = stangaMm;
         setari.SusVerso = susMm;
     }
+    return true;
+}
+
+void TPrintCertificatCicluInferiorForm::Button1Click() {
+    if (!PregatesteImprimantaInregistrata(this, [this] { SalveazaPdfClick(); }))
+        return;
+    const std::vector<int> elevi = EleviDeTiparit();
+    if (!Verifica(elevi))
+        return;
+    // Written back when the job ends, printed, cancelled or failed.
+    TAllStuffReg setari;
+    const int pagina = PageControl1->currentIndex();
+    double stangaMm = pagina == 0 ? setari.StangaFata : setari.StangaVerso;
+    double susMm = pagina == 0 ? setari.SusFata : setari.SusVerso;
+    bool roteste = false;
+    if (elevi.size() > 1) {
+        TiparesteClasa(elevi, setari, stangaMm, susMm);
+        // The margins and the turn are kept for the next print.
+        setari.Scrie();
+        return;
+    }
+    if (!CereHartia(setari, stangaMm, susMm, roteste)) {
+        setari.Scrie();
+        return;
+    }
     PregatesteImprimanta(false);
     QPrinter& imprimanta = ImprimantaCurenta();
-    imprimanta.setDocName(QStringLiteral("Diploma de examen national - fata"));
+    imprimanta.setDocName(TitluDocument);
     TiparestePagina(*FormularDePrintat1, imprimanta, roteste, stangaMm, susMm);
     // The margins and the turn are kept for the next print; a store that cannot be written
     // says so (the certificate is printed).
     setari.Scrie();
+}
+
+void TPrintCertificatCicluInferiorForm::TiparesteClasa(const std::vector<int>& elevi,
+                                                       TAllStuffReg& setari, double stangaMm,
+                                                       double susMm) {
+    // A blank fed by hand goes in when the prompt asks for it, so each sheet is a job of its own
+    // that reaches the printer then; from a tray, one prompt and one job for the whole class.
+    const bool manual = setari.ModAlimentare == 1 || setari.ModAlimentare == 2;
+    enum class TStare { Netiparit, Tiparit, Incert };
+    std::vector<TStare> stari(elevi.size(), TStare::Netiparit);
+    std::vector<size_t> inDocument;
+    QString oprire;
+    {
+        TTiparireElevi tiparire(*this, *FormularDePrintat1, elevi);
+        TProgresElevi progres(this, QStringLiteral("Tiparire"), elevi);
+        QPrinter& imprimanta = ImprimantaCurenta();
+        std::unique_ptr<TDocumentTiparit> document;
+        bool roteste = false;
+        try {
+            for (size_t i = 0; i < elevi.size(); ++i) {
+                if (!progres.Arata(i)) {
+                    oprire = QStringLiteral("oprita la cererea dumneavoastra");
+                    break;
+                }
+                if (i == 0 || manual) {
+                    if (!CereHartia(setari, stangaMm, susMm, roteste)) {
+                        oprire = QStringLiteral("renuntat la introducerea hartiei");
+                        break;
+                    }
+                    if (i == 0) {
+                        PregatesteImprimanta(false);
+                        imprimanta.setDocName(TitluDocument);
+                    }
+                }
+                if (!document)
+                    document = std::make_unique<TDocumentTiparit>(imprimanta);
+                tiparire.Tipareste(i, *document, roteste, stangaMm, susMm);
+                inDocument.push_back(i);
+                if (manual) {
+                    std::exchange(document, nullptr)->Termina();
+                    stari[i] = TStare::Tiparit;
+                    inDocument.clear();
+                }
+            }
+            if (document)
+                std::exchange(document, nullptr)->Termina();
+            for (size_t i : inDocument)
+                stari[i] = TStare::Tiparit;
+        } catch (const std::exception& e) {
+            oprire = MesajExceptie(e);
+            // Sheets of a job that broke off may or may not have come out.
+            for (size_t i : inDocument)
+                stari[i] = TStare::Incert;
+        }
+        progres.Arata(elevi.size());
+    }
+    ArataElevulFerestrei();
+
+    std::vector<std::pair<QString, QString>> randuri;
+    int tiparite = 0;
+    const std::vector<TLinieElev> linii = LiniiElevi(elevi);
+    for (size_t i = 0; i < elevi.size(); ++i) {
+        tiparite += stari[i] == TStare::Tiparit;
+        randuri.emplace_back(linii[i].TextAfisat, stari[i] == TStare::Tiparit
+                                                      ? QStringLiteral("tiparit")
+                                                  : stari[i] == TStare::Incert
+                                                      ? QStringLiteral("nesigur: verificati foaia")
+                                                      : QStringLiteral("netiparit"));
+    }
+    QString antet =
+        QStringLiteral("Au fost tiparite %1 din %2 certificate.").arg(tiparite).arg(elevi.size());
+    if (!oprire.isEmpty())
+        antet += QStringLiteral(" Tiparirea s-a oprit: %1.").arg(oprire);
+    if (tiparite < int(elevi.size()))
+        antet += QStringLiteral(" Pentru a le tipari pe celelalte, selectati in lista doar "
+                                "elevii netipariti.");
+    TFereastraElevi(this, QStringLiteral("Tiparire incheiata"), antet, QStringLiteral("Rezultat"),
+                    randuri, QStringLiteral("Ok"))
+        .exec();
 }
 
 QString TPrintCertificatCicluInferiorForm::FisierPdfPropus() const {
@@ -172,7 +322,15 @@ QString TPrintCertificatCicluInferiorForm::FisierPdfPropus() const {
 }
 
 void TPrintCertificatCicluInferiorForm::SalveazaPdfClick() {
-    const QString propus = FisierPdfPropus();
+    const std::vector<int> elevi = EleviDeTiparit();
+    if (!Verifica(elevi))
+        return;
+    const QString propus =
+        elevi.size() > 1
+            ? QDir(DosarPdf())
+                  .filePath(QStringLiteral("Certificate %1.pdf")
+                                .arg(Cantitate(int(elevi.size()), {}, QStringLiteral("elevi"))))
+            : FisierPdfPropus();
     QString fisier;
     if (AlegereFisier()) {
         fisier = AlegereFisier()(this);
@@ -189,14 +347,46 @@ void TPrintCertificatCicluInferiorForm::SalveazaPdfClick() {
         return;
     if (!fisier.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         fisier += QStringLiteral(".pdf");
-    ScriePdfIntreg(fisier, QStringLiteral("Diploma de examen national - fata"),
-                   [this](TDocumentTiparit& document) {
-                       document.Pagina(*FormularDePrintat1, false, 0.0, 0.0);
-                   });
+    const QString numeFisier = QDir::toNativeSeparators(QFileInfo(fisier).absoluteFilePath());
+    if (elevi.size() > 1) {
+        if (!SalveazaPdfClasa(elevi, fisier))
+            return;
+        DosarPdf() = QFileInfo(fisier).absolutePath();
+        ArataMesaj(this, QMessageBox::Information,
+                   QStringLiteral("Certificatele celor %1 au fost salvate in fisierul \"%2\".")
+                       .arg(Cantitate(int(elevi.size()), {}, QStringLiteral("elevi")), numeFisier));
+        return;
+    }
+    ScriePdfIntreg(fisier, TitluDocument, [this](TDocumentTiparit& document) {
+        document.Pagina(*FormularDePrintat1, false, 0.0, 0.0);
+    });
     DosarPdf() = QFileInfo(fisier).absolutePath();
     ArataMesaj(this, QMessageBox::Information,
-               QStringLiteral("Certificatul a fost salvat in fisierul \"%1\".")
-                   .arg(QDir::toNativeSeparators(QFileInfo(fisier).absoluteFilePath())));
+               QStringLiteral("Certificatul a fost salvat in fisierul \"%1\".").arg(numeFisier));
+}
+
+bool TPrintCertificatCicluInferiorForm::SalveazaPdfClasa(const std::vector<int>& elevi,
+                                                         const QString& fisier) {
+    bool oprit = false;
+    {
+        // The window shows its own student again, however the run ends.
+        const auto laSfarsit = qScopeGuard([this] { ArataElevulFerestrei(); });
+        TTiparireElevi tiparire(*this, *FormularDePrintat1, elevi);
+        TProgresElevi progres(this, QStringLiteral("Salvare PDF"), elevi);
+        try {
+            ScriePdfElevi(tiparire, fisier, TitluDocument, false, 0.0, 0.0, [&](size_t i) {
+                if (!progres.Arata(i) && i < elevi.size())
+                    throw TOprireTiparire();
+            });
+        } catch (const TOprireTiparire&) {
+            oprit = true;
+        }
+    }
+    if (oprit)
+        ArataMesaj(this, QMessageBox::Information,
+                   QStringLiteral("Salvarea a fost oprita: fisierul \"%1\" nu a fost scris.")
+                       .arg(QDir::toNativeSeparators(QFileInfo(fisier).absoluteFilePath())));
+    return !oprit;
 }
 
 THandlerCertificatCicluInferior::THandlerCertificatCicluInferior() {

@@ -3,9 +3,13 @@
 #include "app/HandlerFormular.h"
 #include "print/Template.h"
 
+#include <QSet>
 #include <functional>
+#include <vector>
 
+class QLabel;
 class QPrinter;
+class TAllStuffReg;
 class QPushButton;
 class QTabWidget;
 class QScrollArea;
@@ -23,6 +27,8 @@ public:
     QPushButton* Button2; // "Mareste"
     QPushButton* Button3; // "Micsoreaza"
     QPushButton* ButonPdf;
+    // With several students selected, says that a job takes them all.
+    QLabel* EtichetaElevi;
     QPushButton* ButonReincarca; // "Reincarca" (F5)
     QTabWidget* PageControl1;
     QScrollArea* ScrollBox1;
@@ -36,6 +42,28 @@ public:
     // The file "Salveaza PDF" proposes: the student's name and CNP, ".pdf", in the user's
     // documents folder or the folder used last.
     QString FisierPdfPropus() const;
+
+    // The fields that may print empty: the second line of the school's name and of its place.
+    static QSet<QString> CampuriFacultative();
+
+    // The students a job prints: the selected ones in list order, or the one shown.
+    std::vector<int> EleviDeTiparit() const;
+
+protected:
+    void showEvent(QShowEvent* eveniment) override;
+
+private:
+    // The check before a job: true when it found nothing, or the user prints anyway. The page
+    // shows the window's student again afterwards.
+    bool Verifica(const std::vector<int>& elevi);
+    void ArataElevulFerestrei();
+    // The paper prompt; the margins confirmed are stored in `setari`. False when cancelled.
+    bool CereHartia(TAllStuffReg& setari, double& stangaMm, double& susMm, bool& roteste);
+    // Several certificates, with progress and a summary of what was printed.
+    void TiparesteClasa(const std::vector<int>& elevi, TAllStuffReg& setari, double stangaMm,
+                        double susMm);
+    // One PDF of several certificates; false when the user stopped it (no file written).
+    bool SalveazaPdfClasa(const std::vector<int>& elevi, const QString& fisier);
 };
 
 // Where "Salveaza PDF" writes; tests answer it without a file dialog.
