@@ -80,6 +80,8 @@ protected:
         {
             TAllStuffReg setari;
             setari.Configurat = true;
+            // Printed only on the printer the wizard prepared, and only while it is installed.
+            setari.NumeImprimanta = QStringLiteral("Birou");
             setari.ModAlimentare = quint8(modAlimentare);
         }
         InsertPaperForm(&proprietarPrompt);
