@@ -1,7 +1,9 @@
 #pragma once
 
 #include "print/Imprimanta.h"
+#include "settings/RegistruUtilizator.h"
 
+#include <QLocale>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStringList>
@@ -30,3 +32,20 @@ private:
     QString dosar_;
     QStringList nume_;
 };
+
+// What the printing tests start from: the settings file in the program folder, Romanian number
+// forms and one PDF printer, "Birou", which is returned. OpresteTiparireDeTest undoes it all.
+inline ImprimantePdf* PornesteTiparireDeTest(const QString& dosar) {
+    SeteazaFisierRegistru(dosar + QStringLiteral("/registru.reg"));
+    QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
+    auto sistem = std::make_unique<ImprimantePdf>(dosar, QStringList{QStringLiteral("Birou")});
+    ImprimantePdf* pdf = sistem.get();
+    InlocuiesteSistemImprimante(std::move(sistem));
+    return pdf;
+}
+
+inline void OpresteTiparireDeTest() {
+    InlocuiesteSistemImprimante(std::make_unique<TSistemImprimante>());
+    SeteazaFisierRegistru(QString());
+    QLocale::setDefault(QLocale::c());
+}

@@ -30,21 +30,12 @@ const QString Formular = QStringLiteral("CertificatAbsolvireCicluInfLiceu");
 class Certificat : public ::testing::Test {
 protected:
     void SetUp() override {
-        SeteazaFisierRegistru(program.Dosar() + QStringLiteral("/registru.reg"));
-        QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
-        auto sistem =
-            std::make_unique<ImprimantePdf>(program.Dosar(), QStringList{QStringLiteral("Birou")});
-        pdf = sistem.get();
-        InlocuiesteSistemImprimante(std::move(sistem));
+        pdf = PornesteTiparireDeTest(program.Dosar());
         scoala = ScoalaCompleta();
         elev = ElevComplet(QStringLiteral("1940512123452"), QStringLiteral("POPESCU"));
         idElev = AdaugaElev(elev, AdaugaScoala(scoala));
     }
-    void TearDown() override {
-        InlocuiesteSistemImprimante(std::make_unique<TSistemImprimante>());
-        SeteazaFisierRegistru(QString());
-        QLocale::setDefault(QLocale::c());
-    }
+    void TearDown() override { OpresteTiparireDeTest(); }
 
     // What an area must show: its field's value (a right-part field repeats the left part's),
     // or one character of it.

@@ -54,12 +54,7 @@ private:
 class TiparireClasa : public ::testing::Test {
 protected:
     void SetUp() override {
-        SeteazaFisierRegistru(program.Dosar() + QStringLiteral("/registru.reg"));
-        QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
-        auto sistem =
-            std::make_unique<ImprimantePdf>(program.Dosar(), QStringList{QStringLiteral("Birou")});
-        pdf = sistem.get();
-        InlocuiesteSistemImprimante(std::move(sistem));
+        pdf = PornesteTiparireDeTest(program.Dosar());
         const int scoala = AdaugaScoala(ScoalaCompleta());
         for (const auto& [cnp, nume] : {std::pair{"1960305123454", "ANA"},
                                         {"2950101123451", "BOGDAN"},
@@ -70,11 +65,7 @@ protected:
         variabile->Elevi = elevi;
         CompleteazaDocument(&fereastra, elevi[0]);
     }
-    void TearDown() override {
-        InlocuiesteSistemImprimante(std::make_unique<TSistemImprimante>());
-        SeteazaFisierRegistru(QString());
-        QLocale::setDefault(QLocale::c());
-    }
+    void TearDown() override { OpresteTiparireDeTest(); }
 
     void Configureaza(int modAlimentare) {
         {
