@@ -19,6 +19,7 @@
 #include "util/Eroare.h"
 #include "util/Mesaje.h"
 #include "util/Semnale.h"
+#include "util/Traduceri.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -45,35 +46,36 @@ struct TOptiuni {
 TOptiuni CitesteOptiuni(const QApplication& aplicatie) {
     QCommandLineParser linie;
     linie.setApplicationDescription(QStringLiteral(
-        "Writes the certificates of the students of Certaliv's database, one A4 landscape page "
-        "each, to a PDF file, exactly as they are printed on the blank.\n"
-        "Without --cnp every student is written, in the order of the student list."));
+        "Scrie certificatele elevilor din baza de date Certaliv intr-un fisier PDF, cate o "
+        "pagina A4 asezata pe lat pentru fiecare, exact cum se tiparesc pe formular.\n"
+        "Fara --cnp se scriu toti elevii, in ordinea din lista elevilor."));
     linie.addHelpOption();
     linie.addOption({QStringLiteral("cnp"),
-                     QStringLiteral("The student with this personal numeric code; repeat it for "
-                                    "more students, written in the order given."),
+                     QStringLiteral("Elevul cu acest cod numeric personal; repetati optiunea "
+                                    "pentru mai multi elevi, scrisi in ordinea data."),
                      QStringLiteral("CNP")});
     linie.addOption({QStringLiteral("margins"),
-                     QStringLiteral("Left and top margins in millimetres, \".\" as decimal point "
-                                    "(default 0,0), within the range that keeps the text on the "
-                                    "sheet."),
-                     QStringLiteral("LEFT,TOP")});
-    linie.addOption({QStringLiteral("rotate"), QStringLiteral("Turn every page by 180 degrees.")});
+                     QStringLiteral("Marginile din stanga si de sus, in milimetri, cu \".\" ca "
+                                    "separator zecimal (implicit 0,0), in limitele care tin "
+                                    "textul pe foaie."),
+                     QStringLiteral("STANGA,SUS")});
+    linie.addOption(
+        {QStringLiteral("rotate"), QStringLiteral("Intoarce fiecare pagina cu 180 de grade.")});
     linie.addOption(
         {QStringLiteral("verifica"),
-         QStringLiteral("Check the certificates instead of writing them, as the program "
-                        "checks them before printing: print what is wrong, one line "
-                        "per problem, and exit with 1 when anything was found, 0 when "
-                        "all is in order. No OUTPUT.pdf is given then.")});
+         QStringLiteral("Verifica certificatele in loc sa le scrie, cum le verifica programul "
+                        "inainte de tiparire: afiseaza ce nu este in regula, cate un rand "
+                        "pentru fiecare problema, si iese cu 1 cand a gasit ceva, cu 0 cand "
+                        "totul este in regula. Atunci nu se da FISIER.pdf.")});
     linie.addOption(
         {QStringLiteral("baza"),
-         QStringLiteral("The database on a Firebird server, as SERVER[/PORT]:PATH (PATH may be "
-                        "an alias). The user and password come from ISC_USER and ISC_PASSWORD "
-                        "when they are set, otherwise from the program's settings. Without "
-                        "--baza the database chosen in the program's \"Baza de date\" window "
-                        "is used."),
-         QStringLiteral("SERVER[/PORT]:PATH")});
-    linie.addPositionalArgument(QStringLiteral("OUTPUT.pdf"), QStringLiteral("The file to write."));
+         QStringLiteral("Baza de date de pe un server Firebird, ca SERVER[/PORT]:CALE (CALE "
+                        "poate fi un alias). Utilizatorul si parola se iau din ISC_USER si "
+                        "ISC_PASSWORD cand sunt date, altfel din setarile programului. Fara "
+                        "--baza se foloseste baza aleasa in fereastra \"Baza de date\" a "
+                        "programului."),
+         QStringLiteral("SERVER[/PORT]:CALE")});
+    linie.addPositionalArgument(QStringLiteral("FISIER.pdf"), QStringLiteral("Fisierul de scris."));
     linie.process(aplicatie);
 
     TOptiuni optiuni;
@@ -190,6 +192,8 @@ int main(int argc, char** argv) {
     });
     QApplication aplicatie(argc, argv);
     QApplication::setApplicationName(QStringLiteral("certaliv-pdf"));
+    // --help and the parser's own messages in Romanian, as the window program speaks.
+    IncarcaTraducerileQt(aplicatie);
     // No one is there to answer a message box: say it on stderr and answer no.
     InlocuiesteMesaje(
         [](QWidget*, QMessageBox::Icon, const QString& text, QMessageBox::StandardButtons butoane) {

@@ -5,6 +5,53 @@
      with lrelease at build time and carried inside the program. -->
 <TS version="2.1" language="ro_RO">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afiseaza ajutorul pentru optiunile din linia de comanda.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afiseaza ajutorul, cu optiunile proprii ale bibliotecii Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Afiseaza versiunea.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Optiune necunoscuta: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Optiuni necunoscute: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Lipseste valoarea dupa &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valoare neasteptata dupa &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[optiuni]</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilizare: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optiuni:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>

@@ -196,6 +196,25 @@ TEST_F(CertalivPdf, EroriFaraFisierPartial) {
     EXPECT_EQ(Partiale(), 0);
 }
 
+// The help and the parser's own messages speak Romanian, as the window program does.
+TEST_F(CertalivPdf, AjutorulSiMesajeleLiniieiDeComandaSuntRomanesti) {
+    QProcess ajutor;
+    ajutor.setWorkingDirectory(dosar.path());
+    ajutor.start(dosar.filePath(QStringLiteral("certaliv-pdf")), {QStringLiteral("--help")});
+    ASSERT_TRUE(ajutor.waitForFinished(120000));
+    const QString text = QString::fromUtf8(ajutor.readAllStandardOutput());
+    EXPECT_EQ(ajutor.exitCode(), 0);
+    for (const char* romanesc : {"Utilizare:", "[optiuni]", "Optiuni:", "Argumente:",
+                                 "Afiseaza ajutorul", "FISIER.pdf", "Intoarce fiecare pagina"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(romanesc))) << romanesc << "\n" << text;
+    for (const char* englezesc : {"Usage", "Options", "Displays", "The file"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(englezesc))) << englezesc << "\n" << text;
+
+    const Rezultat r = Ruleaza({QStringLiteral("--nu-exista"), QStringLiteral("x.pdf")});
+    EXPECT_EQ(r.cod, 1);
+    EXPECT_TRUE(r.eroare.contains(QStringLiteral("Optiune necunoscuta: 'nu-exista'."))) << r.eroare;
+}
+
 // Run while the program, or another certaliv-pdf, holds the database: the message names which.
 TEST_F(CertalivPdf, BazaDeschisaNumesteProgramulCareOTine) {
     const QString marcaj = dosar.filePath(QStringLiteral("DB/CIL2009.FDB.lock"));
