@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -16,4 +18,12 @@ template <class T> void LaFereastra(std::function<void(T&)> actiune) {
         }
     });
     ceas->start();
+}
+
+// The texts a list shows in its first column, top to bottom.
+inline QStringList TexteAratate(const QAbstractItemModel& model) {
+    QStringList texte;
+    for (int i = 0; i < model.rowCount(); ++i)
+        texte << model.index(i, 0).data().toString();
+    return texte;
 }

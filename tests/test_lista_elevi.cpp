@@ -25,11 +25,7 @@
 
 namespace {
 QStringList Aratati(const TListaElevi& lista) {
-    QStringList texte;
-    const QAbstractItemModel* model = lista.VT->model();
-    for (int i = 0; i < model->rowCount(); ++i)
-        texte << model->index(i, 0).data().toString();
-    return texte;
+    return TexteAratate(*lista.VT->model());
 }
 
 void Selecteaza(TListaElevi& lista, int rand) {

@@ -2,6 +2,7 @@
 // a free port, and programs of this test and of its child processes working on it at once.
 
 #include "Ajutor.h"
+#include "AjutorFerestre.h"
 #include "DateCertificat.h"
 #include "MasuraPdf.h"
 #include "ProgramTemporar.h"
@@ -26,11 +27,7 @@ const QString Formular = QStringLiteral("CertificatAbsolvireCicluInfLiceu");
 const QString Pagina = QStringLiteral("FATA");
 
 QStringList Aratati(const TListaElevi& lista) {
-    QStringList texte;
-    const QAbstractItemModel* model = lista.VT->model();
-    for (int i = 0; i < model->rowCount(); ++i)
-        texte << model->index(i, 0).data().toString();
-    return texte;
+    return TexteAratate(*lista.VT->model());
 }
 
 QString NumeElev(int id) {
