@@ -175,12 +175,14 @@ TListaParticularizareTextArea::Particularizare(const TFormularTextArea& zona, bo
 // ---------------------------------------------------------------------------------------------
 TListaParticularizareTextArea& ListaParticularizari() {
     static std::unique_ptr<TListaParticularizareTextArea> lista;
-    static QString dosar;
-    // One list per run; the tests move the program folder, and the list follows it.
-    if (!lista || dosar != DosarDate()) {
-        dosar = DosarDate();
+    static QString program;
+    // One list per run; the tests move the program folder, and the list follows it. Where the
+    // data lives is asked of the disk only then: this is reached for every area of every
+    // certificate printed.
+    if (!lista || program != DosarProgram()) {
+        program = DosarProgram();
         lista = std::make_unique<TListaParticularizareTextArea>(
-            QDir(dosar).filePath(QStringLiteral("licenta.lic")));
+            QDir(DosarDate()).filePath(QStringLiteral("licenta.lic")));
         // Told once, from the event loop: the first use may be in the middle of a paint.
         if (!lista->EroareCitire().isEmpty() && QCoreApplication::instance())
             QTimer::singleShot(0, QCoreApplication::instance(), [] {
