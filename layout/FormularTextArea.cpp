@@ -8,6 +8,7 @@
 #include "util/Comanda.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -42,8 +43,8 @@ struct TFontPotrivit {
 
 // Starts at a cell of `celulaPx` and goes down one device unit at a time until the text fits
 // `latimePx`; 2 is the smallest size tried (a start below 2 is tried once).
-TFontPotrivit PotrivesteFont(const TTextEfectiv& efectiv, int celulaPx, int latimePx,
-                             const QPaintDevice* dispozitiv) {
+TFontPotrivit PotrivesteFontMasurand(const TTextEfectiv& efectiv, int celulaPx, int latimePx,
+                                     const QPaintDevice* dispozitiv) {
     TFontPotrivit potrivit;
     for (;;) {
         const TFontCelula font =
@@ -61,6 +62,55 @@ TFontPotrivit PotrivesteFont(const TTextEfectiv& efectiv, int celulaPx, int lati
             break;
     }
     return potrivit;
+}
+
+// A fitted text and its ink, relative to the top left of its cell.
+struct TTextMasurat {
+    TFontPotrivit Potrivit;
+    QRectF Cerneala;
+};
+
+// The same words in the same area measure the same on every certificate (the school's, the
+// year's): measured once. The fonts come from the installed faces, which do not change while
+// the program runs; what is kept is bounded.
+struct TCheieMasura {
+    QString Text, Fata;
+    int Celula, Latime, DpiX, DpiY;
+    bool Bold, Italic;
+    bool operator==(const TCheieMasura&) const = default;
+};
+size_t qHash(const TCheieMasura& c, size_t samanta = 0) {
+    return qHashMulti(samanta, c.Text, c.Fata, c.Celula, c.Latime, c.DpiX, c.DpiY, c.Bold,
+                      c.Italic);
+}
+
+TTextMasurat MasoaraText(const TTextEfectiv& efectiv, int celulaPx, int latimePx,
+                         const QPaintDevice* dispozitiv) {
+    static QHash<TCheieMasura, TTextMasurat> masurate;
+    const TCheieMasura cheie{efectiv.Text,
+                             efectiv.Fata,
+                             celulaPx,
+                             latimePx,
+                             dispozitiv ? dispozitiv->logicalDpiX() : 0,
+                             dispozitiv ? dispozitiv->logicalDpiY() : 0,
+                             efectiv.Bold,
+                             efectiv.Italic};
+    if (const auto gasit = masurate.constFind(cheie); gasit != masurate.constEnd())
+        return *gasit;
+    TTextMasurat masurat;
+    masurat.Potrivit = PotrivesteFontMasurand(efectiv, celulaPx, latimePx, dispozitiv);
+    masurat.Cerneala = QFontMetricsF(masurat.Potrivit.Font, dispozitiv)
+                           .boundingRect(efectiv.Text)
+                           .translated(0.0, masurat.Potrivit.Urcare);
+    if (masurate.size() >= 4096)
+        masurate.clear();
+    masurate.insert(cheie, masurat);
+    return masurat;
+}
+
+TFontPotrivit PotrivesteFont(const TTextEfectiv& efectiv, int celulaPx, int latimePx,
+                             const QPaintDevice* dispozitiv) {
+    return MasoaraText(efectiv, celulaPx, latimePx, dispozitiv).Potrivit;
 }
 
 // Left edge of a text of `latimeText` in a span of `latime` starting at `stanga`; the free
@@ -422,16 +472,15 @@ void TFormularTextArea::TiparesteTextArea(QPainter& pictor, const TMasuriDispozi
     const QRect dreptunghi = DreptunghiImprimanta(masuri, stangaMm, susMm);
     const int latime = dreptunghi.width();
     const int inaltime = dreptunghi.height();
-    const TFontPotrivit potrivit =
-        PotrivesteFont(efectiv, CelulaTiparita(efectiv, masuri), latime, pictor.device());
+    const TTextMasurat masurat =
+        MasoaraText(efectiv, CelulaTiparita(efectiv, masuri), latime, pictor.device());
+    const TFontPotrivit& potrivit = masurat.Potrivit;
 
     QPoint origine(XAliniat(efectiv.Aliniere, dreptunghi.left(), latime, potrivit.LatimeText),
                    dreptunghi.top() + inaltime - potrivit.InaltimeText);
     // A clip costs a graphics state in every page of a PDF: only a text whose glyphs could
     // reach out of the area gets one.
-    const QRectF cerneala = QFontMetricsF(potrivit.Font, pictor.device())
-                                .boundingRect(efectiv.Text)
-                                .translated(origine.x(), origine.y() + potrivit.Urcare);
+    const QRectF cerneala = masurat.Cerneala.translated(origine.x(), origine.y());
     const bool taie = !QRectF(dreptunghi).contains(cerneala);
     QRect taiere = dreptunghi;
     if (roteste) {
