@@ -64,6 +64,8 @@ public:
     void VerificaTabele();
     void SincronizeazaTipuri();
     void SincronizeazaProfil();
+    // The index of the value store by field codes, made when missing.
+    void CreeazaIndexCoduri();
 
     // The text of a field for a student (IdElev) or for a record of the field's own table
     // (IdElev -1, IdInregistrare the record), following the links between fields. Uses the
@@ -101,6 +103,8 @@ private:
         QString TipDeDate;
         // The value follows SIMILAR_CU rather than being read from the field's own rows.
         bool Legat = false;
+        // The key of the field SIMILAR_CU names, for a linked line.
+        QString CheieSimilar;
     };
     // The rows of "DATE" owned by one record, read at once: a record is asked for many fields in
     // a row (a certificate, a display name).
@@ -125,17 +129,21 @@ private:
     void AdaugaColoaneDate(const QString& tabel);
     void CreeazaLegaturiDate(const QString& tabel);
 
-    QString Rezolva(const TCodCamp& cod, int idElev, int idInregistrare, QSet<QString>& vizitate);
+    // Here and below, `cheie` is the key under which the database finds a field's rows (its
+    // codes without trailing blanks), worked out once per question.
+    // The (field, record) steps a chain of links went through; chains are a few links long.
+    using TPasiVizitati = QList<std::pair<QString, int>>;
+    QString Rezolva(const QString& cheie, int idElev, int idInregistrare, TPasiVizitati& vizitate);
     // The profile line with these codes; the whole profile is read at the first question.
-    const TLiniePentruValoare* LiniaProfilului(const TCodCamp& cod);
+    const TLiniePentruValoare* LiniaProfilului(const QString& cheie);
     // The row of a field owned by record `id` of `tabel`, or none.
-    const TRandDate* RandInregistrare(const TCodCamp& cod, const QString& tabel, int id);
+    const TRandDate* RandInregistrare(const QString& cheie, const QString& tabel, int id);
     // The statement with this text, prepared once per transaction.
     TInterogare& Pregatita(const QString& sql);
     // VALOARE_TEXT of the field's row owned by record `id` of `tabel`; empty when there is none.
-    QString ValoareRand(const TCodCamp& cod, const QString& tabel, int id);
+    QString ValoareRand(const QString& cheie, const QString& tabel, int id);
     // IDF_<tabel> of the student's row of the field; none when the row or the link is missing.
-    std::optional<int> LegaturaElev(const TCodCamp& cod, const QString& tabel, int idElev);
+    std::optional<int> LegaturaElev(const QString& cheie, const QString& tabel, int idElev);
 
     // Marks this program as the database's holder while it is open; it goes after the
     // connection does.
@@ -152,8 +160,9 @@ private:
     std::unordered_map<QString, std::unique_ptr<TInterogare>> interogari_;
     quint64 generatie_ = 0;
     std::optional<QHash<QString, TLiniePentruValoare>> linii_;
-    QHash<QString, TRanduriInregistrare> randuri_;
-    QHash<QString, QString> valori_;
+    // (table, record) -> its rows; (field key, (student, record)) -> the value found.
+    QHash<std::pair<QString, int>, TRanduriInregistrare> randuri_;
+    QHash<std::pair<QString, std::pair<int, int>>, QString> valori_;
 };
 
 // A key that tells field codes apart exactly, which the written form cannot when a code holds

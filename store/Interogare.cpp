@@ -73,8 +73,10 @@ void TInterogare::CitesteColoanele() const {
         return;
     const QSqlRecord rand = interogare_.record();
     numarColoane_ = rand.count();
+    for (int i = 0; i < numarColoane_; ++i)
+        numeColoane_.append(rand.fieldName(i));
     for (int i = numarColoane_ - 1; i >= 0; --i)
-        coloane_.insert(rand.fieldName(i), i);
+        coloane_.insert(numeColoane_[i], i);
 }
 
 int TInterogare::NumarColoane() const {
@@ -83,7 +85,8 @@ int TInterogare::NumarColoane() const {
 }
 
 QString TInterogare::NumeColoana(int coloana) const {
-    return interogare_.record().fieldName(coloana);
+    CitesteColoanele();
+    return numeColoane_.value(coloana);
 }
 
 int TInterogare::Coloana(const QString& nume) const {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QSqlError;
@@ -70,4 +71,5 @@ private:
     QSqlQuery interogare_;
     mutable int numarColoane_ = -1;
     mutable QHash<QString, int> coloane_;
+    mutable QStringList numeColoane_;
 };

@@ -23,14 +23,19 @@ TInterogare& ParamCod(TInterogare& interogare, const TCodCamp& cod) {
 
 // The key under which the database finds a field's rows: its text comparisons ignore trailing
 // blanks.
+// Built in one piece: it is asked for every area of every certificate.
 QString CheieSql(const TCodCamp& cod) {
-    const auto faraBlancuri = [](const QString& text) {
-        qsizetype n = text.size();
-        while (n > 0 && text[n - 1] == u' ')
-            --n;
-        return text.left(n);
+    const auto faraBlancuri = [](QStringView text) {
+        while (text.endsWith(u' '))
+            text.chop(1);
+        return text;
     };
-    return CheieCod({faraBlancuri(cod.Formular), faraBlancuri(cod.Pagina), faraBlancuri(cod.Camp)});
+    const QStringView formular = faraBlancuri(cod.Formular), pagina = faraBlancuri(cod.Pagina),
+                      camp = faraBlancuri(cod.Camp);
+    QString cheie;
+    cheie.reserve(formular.size() + pagina.size() + camp.size() + 2);
+    cheie.append(formular).append(QChar(0)).append(pagina).append(QChar(0)).append(camp);
+    return cheie;
 }
 
 TCodCamp CodDinRand(const TInterogare& interogare, int formular, int pagina, int camp) {
@@ -66,7 +71,7 @@ void TDM::VerificaGeneratia() {
     generatie_ = tranzactie_.Generatie();
 }
 
-const TDM::TLiniePentruValoare* TDM::LiniaProfilului(const TCodCamp& cod) {
+const TDM::TLiniePentruValoare* TDM::LiniaProfilului(const QString& cheie) {
     VerificaGeneratia();
     if (!linii_) {
         // The profile is a few dozen lines: read whole, at once.
@@ -80,22 +85,26 @@ const TDM::TLiniePentruValoare* TDM::LiniaProfilului(const TCodCamp& cod) {
             TLiniePentruValoare linie{interogare.Text(QStringLiteral("ONOREZ_SIMILAR")),
                                       interogare.Text(QStringLiteral("SIMILAR_CU")),
                                       interogare.Text(QStringLiteral("ASOCIAT_CU")),
-                                      interogare.Text(QStringLiteral("TIP_DE_DATE"))};
+                                      interogare.Text(QStringLiteral("TIP_DE_DATE")),
+                                      false,
+                                      {}};
             const QString onorez = linie.OnorezSimilar.toUpper();
             linie.Legat = !onorez.isEmpty() && onorez != QStringLiteral("NU") &&
                           !linie.SimilarCu.trimmed().isEmpty();
+            if (linie.Legat)
+                linie.CheieSimilar = CheieSql(ImparteCodCamp(linie.SimilarCu));
             linii.insert(CheieSql(CodDinRand(interogare, formular, pagina, camp)), linie);
         }
         linii_ = std::move(linii);
     }
-    const auto gasita = linii_->constFind(CheieSql(cod));
+    const auto gasita = linii_->constFind(cheie);
     return gasita == linii_->constEnd() ? nullptr : &*gasita;
 }
 
-const TDM::TRandDate* TDM::RandInregistrare(const TCodCamp& cod, const QString& tabel, int id) {
+const TDM::TRandDate* TDM::RandInregistrare(const QString& cheie, const QString& tabel, int id) {
     VerificaGeneratia();
-    const QString cheie = tabel + QChar(0) + QString::number(id);
-    auto gasite = randuri_.constFind(cheie);
+    const std::pair<QString, int> inregistrare{tabel, id};
+    auto gasite = randuri_.constFind(inregistrare);
     if (gasite == randuri_.constEnd()) {
         TInterogare& interogare = Pregatita(QStringLiteral("SELECT * FROM \"DATE\" WHERE (ID_") +
                                             tabel + QStringLiteral("=:ID)"));
@@ -122,19 +131,19 @@ const TDM::TRandDate* TDM::RandInregistrare(const TCodCamp& cod, const QString& 
         }
         if (randuri_.size() >= MaximInregistrari)
             randuri_.clear();
-        gasite = randuri_.insert(cheie, randuri);
+        gasite = randuri_.insert(inregistrare, randuri);
     }
-    const auto rand = gasite->constFind(CheieSql(cod));
+    const auto rand = gasite->constFind(cheie);
     return rand == gasite->constEnd() ? nullptr : &*rand;
 }
 
-QString TDM::ValoareRand(const TCodCamp& cod, const QString& tabel, int id) {
-    const TRandDate* rand = RandInregistrare(cod, tabel, id);
+QString TDM::ValoareRand(const QString& cheie, const QString& tabel, int id) {
+    const TRandDate* rand = RandInregistrare(cheie, tabel, id);
     return rand ? rand->Valoare : QString();
 }
 
-std::optional<int> TDM::LegaturaElev(const TCodCamp& cod, const QString& tabel, int idElev) {
-    const TRandDate* rand = RandInregistrare(cod, Elevi, idElev);
+std::optional<int> TDM::LegaturaElev(const QString& cheie, const QString& tabel, int idElev) {
+    const TRandDate* rand = RandInregistrare(cheie, Elevi, idElev);
     if (!rand)
         return std::nullopt;
     const QString coloana = QStringLiteral("IDF_") + tabel;
@@ -151,27 +160,21 @@ QString TDM::ValoareCamp(const QString& formular, const QString& pagina, const Q
     // template that names a field twice, or a list of many records, asks each once.
     VerificaGeneratia();
     const TCodCamp cod{formular, pagina, camp};
-    const QString cheie = CheieCod(cod) + QChar(0) + QString::number(idElev) + QChar(0) +
-                          QString::number(idInregistrare);
+    // The answer depends on the codes only as the database compares them.
+    const std::pair<QString, std::pair<int, int>> cheie{CheieSql(cod), {idElev, idInregistrare}};
     if (const auto gasita = valori_.constFind(cheie); gasita != valori_.constEnd())
         return *gasita;
-    QSet<QString> vizitate;
-    const QString valoare = Rezolva(cod, idElev, idInregistrare, vizitate);
+    TPasiVizitati vizitate;
+    const QString valoare = Rezolva(cheie.first, idElev, idInregistrare, vizitate);
     if (valori_.size() >= MaximValori)
         valori_.clear();
     valori_.insert(cheie, valoare);
     return valoare;
 }
 
-QString TDM::Rezolva(const TCodCamp& cod, int idElev, int idInregistrare, QSet<QString>& vizitate) {
-    // The result depends only on the field and the record asked for: meeting the same pair
-    // again is a chain of links that never ends, which resolves to the empty text.
-    const QString pas = CheieCod(cod) + QChar(0) + QString::number(idInregistrare);
-    if (vizitate.contains(pas))
-        return {};
-    vizitate.insert(pas);
-
-    const TLiniePentruValoare* gasita = LiniaProfilului(cod);
+QString TDM::Rezolva(const QString& cheie, int idElev, int idInregistrare,
+                     TPasiVizitati& vizitate) {
+    const TLiniePentruValoare* gasita = LiniaProfilului(cheie);
     if (!gasita)
         return {};
     // A copy: the reads below may refill the caches.
@@ -184,10 +187,10 @@ QString TDM::Rezolva(const TCodCamp& cod, int idElev, int idInregistrare, QSet<Q
         if (tabel.isEmpty())
             return {};
         if (tabel == Elevi)
-            return ValoareRand(cod, Elevi, idElev);
+            return ValoareRand(cheie, Elevi, idElev);
         const int inregistrare =
-            idElev == -1 ? idInregistrare : LegaturaElev(cod, tabel, idElev).value_or(-1);
-        return ValoareRand(cod, tabel, inregistrare);
+            idElev == -1 ? idInregistrare : LegaturaElev(cheie, tabel, idElev).value_or(-1);
+        return ValoareRand(cheie, tabel, inregistrare);
     }
 
     QString propriu;
@@ -197,25 +200,32 @@ QString TDM::Rezolva(const TCodCamp& cod, int idElev, int idInregistrare, QSet<Q
             return {};
         if (tabel == Elevi) {
             inregistrareLegata = -1;
-            propriu = ValoareRand(cod, Elevi, idElev);
+            propriu = ValoareRand(cheie, Elevi, idElev);
         } else {
             // -2: the student has no record of this table; a "SELECTIV" line reached with it
             // yields the empty text.
             inregistrareLegata = -2;
-            if (const std::optional<int> idf = LegaturaElev(cod, tabel, idElev)) {
+            if (const std::optional<int> idf = LegaturaElev(cheie, tabel, idElev)) {
                 inregistrareLegata = *idf;
-                propriu = ValoareRand(cod, tabel, inregistrareLegata);
+                propriu = ValoareRand(cheie, tabel, inregistrareLegata);
             }
         }
     }
     if (onorez != QStringLiteral("DA") && (!propriu.isEmpty() || inregistrareLegata == -2))
         return propriu;
-    return Rezolva(ImparteCodCamp(linie.SimilarCu), idElev, inregistrareLegata, vizitate);
+    // The result depends only on the field and the record asked for: meeting the same pair
+    // again is a chain of links that never ends, which resolves to the empty text. Only a
+    // linked line goes on, so only there can a chain close.
+    const std::pair<QString, int> pas{cheie, idInregistrare};
+    if (vizitate.contains(pas))
+        return {};
+    vizitate.append(pas);
+    return Rezolva(linie.CheieSimilar, idElev, inregistrareLegata, vizitate);
 }
 
 std::optional<QString> TDM::TipDeDate(const TCodCamp& cod) {
     TCitire citire(tranzactie_);
-    const TLiniePentruValoare* linie = LiniaProfilului(cod);
+    const TLiniePentruValoare* linie = LiniaProfilului(CheieSql(cod));
     if (!linie)
         return std::nullopt;
     return linie->TipDeDate;
@@ -225,7 +235,7 @@ QStringList TDM::ValoriElevi(const TCodCamp& cod, const std::vector<int>& idElev
     TCitire citire(tranzactie_);
     QStringList valori;
     valori.reserve(qsizetype(idElevi.size()));
-    const TLiniePentruValoare* linie = LiniaProfilului(cod);
+    const TLiniePentruValoare* linie = LiniaProfilului(CheieSql(cod));
     if (!linie || linie->Legat || linie->AsociatCu != Elevi) {
         for (int id : idElevi)
             valori << ValoareCamp(cod.Formular, cod.Pagina, cod.Camp, id, -1);
