@@ -52,3 +52,5 @@ CREATE TABLE "DATE" (
     VALOARE_TEXT VARCHAR(1024),
     VALOARE_NUM  DOUBLE PRECISION
 );
+-- A field's values over all records are asked by its codes.
+CREATE INDEX IX_DATE_COD ON "DATE" (COD_FORMULAR, COD_PAGINA, COD_CAMP);

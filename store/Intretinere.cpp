@@ -52,6 +52,7 @@ void TDM::AduLaZi() {
     VerificaTabele();
     SincronizeazaTipuri();
     SincronizeazaProfil();
+    CreeazaIndexCoduri();
 }
 
 void TDM::PregatesteBazaGoala() {
@@ -139,6 +140,24 @@ void TDM::VerificaTabele() {
         PasSeparat(tranzactie_, [&] { AdaugaColoaneDate(tabel); });
         PasSeparat(tranzactie_, [&] { CreeazaLegaturiDate(tabel); });
         PasSeparat(tranzactie_, [&] { AdaugaNumarModificari(tabel); });
+    }
+}
+
+void TDM::CreeazaIndexCoduri() {
+    // A field's values over all students (a search by CNP, the suggestions of an editor, an
+    // import) are asked by the field's codes: without an index every such question reads the
+    // whole value store. A database from before the index gets it at its next start.
+    try {
+        PasSeparat(tranzactie_, [] {
+            if (!Exista(QStringLiteral("select    RDB$INDEX_NAME from    RDB$INDICES where    "
+                                       "RDB$INDEX_NAME = :NUME"),
+                        QStringLiteral("IX_DATE_COD")))
+                Executa(QStringLiteral("CREATE INDEX IX_DATE_COD ON \"DATE\" (COD_FORMULAR, "
+                                       "COD_PAGINA, COD_CAMP)"));
+        });
+    } catch (const EroareSql&) {
+        // Only speed depends on it: a server database that another program holds in use gets
+        // it at a later start.
     }
 }
 

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTimer>
 #include <functional>
 #include <signal.h>
@@ -221,6 +224,40 @@ TEST(PornireDM, AlegereaUtilizatoruluiPentruLegaturaRamaneLaRepornire) {
                                     "'A_NUME'"))
                   .toString(),
               QStringLiteral("NU"));
+}
+
+// A field's values over all students are asked by its codes: a database made before their index
+// gets it at its next start, and keeps its values.
+TEST(PornireDM, OBazaFaraIndexulCodurilorIlPrimeste) {
+    TDosarProgramTest dosar(Profil());
+    const QString areIndex = QStringLiteral(
+        "select count(*) from RDB$INDEX_SEGMENTS where RDB$INDEX_NAME = 'IX_DATE_COD'");
+    {
+        TDM dm;
+        EXPECT_EQ(Scalar(areIndex).toInt(), 3);
+        ScrieNume(AdaugaElev(), QStringLiteral("CNP"), QStringLiteral("1940512123456"));
+    }
+    {
+        // Dropped on a connection of its own: the program's has statements that use the index.
+        QSqlDatabase baza = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), "fara-index");
+        baza.setDatabaseName(dosar.CaleBazaDeDate());
+        baza.setUserName(QStringLiteral("sysdba"));
+        ASSERT_TRUE(baza.open()) << baza.lastError().text().toStdString();
+        baza.transaction();
+        QSqlQuery sterge(baza);
+        EXPECT_TRUE(sterge.exec(QStringLiteral("DROP INDEX IX_DATE_COD")));
+        baza.commit();
+        QSqlQuery numara(baza);
+        numara.exec(areIndex);
+        numara.next();
+        EXPECT_EQ(numara.value(0).toInt(), 0);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fara-index"));
+    TDM dm;
+    EXPECT_EQ(Scalar(areIndex).toInt(), 3);
+    EXPECT_EQ(Scalar(QStringLiteral("select VALOARE_TEXT from \"DATE\" where COD_CAMP = 'CNP'"))
+                  .toString(),
+              QStringLiteral("1940512123456"));
 }
 
 TEST(PornireDM, OBazaExistentaNuEsteSuprascrisaDeSablon) {
