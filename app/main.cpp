@@ -5,11 +5,13 @@
 #include "app/cil/SplashCIL.h"
 #include "store/DM.h"
 #include "util/Eroare.h"
+#include "util/Memorie.h"
 #include "util/Semnale.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    PastreazaMemoriaEliberata();
     // The certificate's classes are registered before anything else runs.
     try {
         InregistreazaPluginuriCIL();

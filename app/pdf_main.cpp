@@ -17,6 +17,7 @@
 #include "store/Interogare.h"
 #include "util/Cuvinte.h"
 #include "util/Eroare.h"
+#include "util/Memorie.h"
 #include "util/Mesaje.h"
 #include "util/Semnale.h"
 #include "util/Traduceri.h"
@@ -182,6 +183,7 @@ std::vector<int> EleviDupaCnp(const QStringList& coduri) {
 } // namespace
 
 int main(int argc, char** argv) {
+    PastreazaMemoriaEliberata();
     // A command-line tool: no display is needed to lay out and print the page.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
