@@ -68,9 +68,8 @@ QStringList TFereastraElevi::Randuri() const {
 
 TProgresElevi::TProgresElevi(QWidget* parinte, const QString& titlu,
                              const std::vector<int>& idElevi)
-    : dialog_(std::make_unique<QProgressDialog>(parinte)) {
-    for (const TLinieElev& linie : LiniiElevi(idElevi))
-        elevi_.push_back(linie.TextAfisat);
+    : dialog_(std::make_unique<QProgressDialog>(parinte))
+    , elevi_(idElevi) {
     dialog_->setWindowTitle(titlu);
     dialog_->setCancelButtonText(QStringLiteral("Opreste"));
     dialog_->setRange(0, int(elevi_.size()));
@@ -86,9 +85,13 @@ TProgresElevi::~TProgresElevi() = default;
 
 bool TProgresElevi::Arata(size_t i) {
     const size_t numar = elevi_.size();
-    dialog_->setLabelText(i < numar
-                              ? QStringLiteral("%1 din %2\n%3").arg(i + 1).arg(numar).arg(elevi_[i])
-                              : QStringLiteral("%1 din %1").arg(numar));
+    // Each student is named when the run reaches it: read inside the run's transaction, the
+    // name's rows are the ones the fill is about to read.
+    dialog_->setLabelText(i < numar ? QStringLiteral("%1 din %2\n%3")
+                                          .arg(i + 1)
+                                          .arg(numar)
+                                          .arg(LiniiElevi({elevi_[i]}).front().TextAfisat)
+                                    : QStringLiteral("%1 din %1").arg(numar));
     // Shows the dialog and takes the user's clicks.
     dialog_->setValue(int(i));
     return !dialog_->wasCanceled();

@@ -47,5 +47,5 @@ public:
 
 private:
     std::unique_ptr<QProgressDialog> dialog_;
-    std::vector<QString> elevi_;
+    std::vector<int> elevi_;
 };

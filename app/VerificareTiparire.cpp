@@ -192,10 +192,8 @@ std::vector<TProblemaTiparire> VerificaElevi(QWidget& fereastra, const std::vect
                 coduri[cnp].push_back(toti[i]);
     }
 
-    const std::vector<TLinieElev> linii = LiniiElevi(idElevi);
+    // A student is named only when reported, when its rows are the ones just read.
     QHash<int, QString> texte;
-    for (const TLinieElev& linie : linii)
-        texte.insert(linie.IdElev, linie.TextAfisat);
     const auto textElev = [&](int id) {
         if (const auto gasit = texte.constFind(id); gasit != texte.constEnd())
             return *gasit;
@@ -206,13 +204,13 @@ std::vector<TProblemaTiparire> VerificaElevi(QWidget& fereastra, const std::vect
 
     TMasuraTexte masura;
     TUmplereDocument umplere(&fereastra);
-    for (const TLinieElev& elev : linii) {
+    for (const int idElev : idElevi) {
         const auto semnaleaza = [&](const QString& text) {
-            probleme.push_back({elev.IdElev, elev.TextAfisat, text});
+            probleme.push_back({idElev, textElev(idElev), text});
         };
         QSet<QString> faraInregistrare;
         for (const auto& [tabel, legati] : legaturi)
-            if (!legati.contains(elev.IdElev)) {
+            if (!legati.contains(idElev)) {
                 faraInregistrare.insert(tabel);
                 semnaleaza(QStringLiteral("nu are %1 aleasa: campurile ei se tiparesc goale")
                                .arg(tabel.toLower()));
@@ -220,10 +218,10 @@ std::vector<TProblemaTiparire> VerificaElevi(QWidget& fereastra, const std::vect
 
         // Filled first: the fill reads the student's rows once, and the values below come
         // from what it read.
-        umplere.Completeaza(elev.IdElev);
+        umplere.Completeaza(idElev);
         for (const TCampTiparit& camp : campuri) {
-            const QString valoare = DM().ValoareCamp(camp.Cod.Formular, camp.Cod.Pagina,
-                                                     camp.Cod.Camp, elev.IdElev, -1);
+            const QString valoare =
+                DM().ValoareCamp(camp.Cod.Formular, camp.Cod.Pagina, camp.Cod.Camp, idElev, -1);
             const QString& eticheta = camp.Profil.Eticheta;
             if (valoare.trimmed().isEmpty()) {
                 if (!camp.Repeta && !faraInregistrare.contains(camp.Profil.AsociatCu) &&
@@ -237,7 +235,7 @@ std::vector<TProblemaTiparire> VerificaElevi(QWidget& fereastra, const std::vect
                     semnaleaza(QStringLiteral("CNP-ul %1 nu este valid: %2").arg(cnp, problema));
                 QStringList altii;
                 for (int id : dupaCnp[CheieCod(camp.Cod)].value(cnp))
-                    if (id != elev.IdElev)
+                    if (id != idElev)
                         altii << textElev(id);
                 if (!altii.isEmpty())
                     semnaleaza(QStringLiteral("are acelasi CNP (%1) ca %2")
