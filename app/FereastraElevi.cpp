@@ -79,19 +79,32 @@ TProgresElevi::TProgresElevi(QWidget* parinte, const QString& titlu,
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
     dialog_->setMinimumWidth(420);
+    // The text changes at every sheet: set on the label itself, it is only redrawn, while the
+    // dialog's own setter measures and resizes the whole dialog each time. The dialog is sized
+    // once, for two lines.
+    eticheta_ = new QLabel(QStringLiteral("%1 din %1\n").arg(elevi_.size()));
+    eticheta_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    dialog_->setLabel(eticheta_);
 }
 
 TProgresElevi::~TProgresElevi() = default;
 
 bool TProgresElevi::Arata(size_t i) {
     const size_t numar = elevi_.size();
+    // A sheet to a tray or a PDF takes about a millisecond, less than drawing the dialog: it
+    // is drawn again at most 25 times a second. What it says and the user's clicks are taken at
+    // every sheet.
+    const bool deseneaza = i == 0 || i >= numar || !desenat_.isValid() || desenat_.elapsed() >= 40;
+    dialog_->setUpdatesEnabled(deseneaza);
+    if (deseneaza)
+        desenat_.start();
     // Each student is named when the run reaches it: read inside the run's transaction, the
     // name's rows are the ones the fill is about to read.
-    dialog_->setLabelText(i < numar ? QStringLiteral("%1 din %2\n%3")
-                                          .arg(i + 1)
-                                          .arg(numar)
-                                          .arg(LiniiElevi({elevi_[i]}).front().TextAfisat)
-                                    : QStringLiteral("%1 din %1").arg(numar));
+    eticheta_->setText(i < numar ? QStringLiteral("%1 din %2\n%3")
+                                       .arg(i + 1)
+                                       .arg(numar)
+                                       .arg(LiniiElevi({elevi_[i]}).front().TextAfisat)
+                                 : QStringLiteral("%1 din %1").arg(numar));
     // Shows the dialog and takes the user's clicks.
     dialog_->setValue(int(i));
     return !dialog_->wasCanceled();

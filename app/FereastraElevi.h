@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 #include <memory>
 #include <utility>
@@ -47,5 +48,7 @@ public:
 
 private:
     std::unique_ptr<QProgressDialog> dialog_;
+    QLabel* eticheta_ = nullptr;
+    QElapsedTimer desenat_;
     std::vector<int> elevi_;
 };
