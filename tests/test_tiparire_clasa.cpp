@@ -78,13 +78,21 @@ protected:
         InsertPaperForm(&proprietarPrompt);
     }
 
-    // The summary at the end of a print: its heading and rows.
+    // The summary at the end of a print: its heading and rows. Any other window is not part of
+    // the test: it fails and is closed, so the run ends instead of waiting for an answer.
     QStringList rezumat;
     void CitesteRezumatul(QWidget& fereastra) {
         if (auto* f = qobject_cast<TFereastraElevi*>(&fereastra)) {
             rezumat = QStringList{f->Antet->text()} + f->Randuri();
             f->ButonDa->click();
+            return;
         }
+        ADD_FAILURE() << "unexpected window: " << fereastra.metaObject()->className() << " \""
+                      << fereastra.windowTitle().toStdString() << "\"";
+        if (auto* dialog = qobject_cast<QDialog*>(&fereastra))
+            dialog->reject();
+        else
+            fereastra.close();
     }
 
     TProgramTemporar program;
