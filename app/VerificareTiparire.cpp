@@ -130,29 +130,22 @@ QSet<int> EleviLegati(const QString& tabel) {
     return elevi;
 }
 
-// How the texts fit on paper: measured once per area and text, as many students share their
-// school's texts and the digits of their codes.
+// How the texts fit on paper, measured as a PDF sheet takes them; a text is measured once per
+// run, whichever students share it (the school's texts, the digits of their codes).
 class TMasuraTexte {
 public:
     TMasuraTexte() {
         PregatestePdf(pdf_, QString());
         masuri_ = MasuriImprimanta(pdf_);
     }
-    std::optional<double> CelulaMicsorataMm(const TFormularTextArea& zona) {
-        const QString cheie =
-            QString::number(quintptr(&zona)) + QChar(0) + zona.ValoriEfective().Text;
-        if (const auto gasita = masurate_.constFind(cheie); gasita != masurate_.constEnd())
-            return *gasita;
-        const std::optional<double> celula = zona.CelulaMicsorataMm(masuri_, &pdf_);
-        masurate_.insert(cheie, celula);
-        return celula;
+    std::optional<double> CelulaMicsorataMm(const TFormularTextArea& zona) const {
+        return zona.CelulaMicsorataMm(masuri_, &pdf_);
     }
 
 private:
     // Printers differ in resolution by less than a hundredth of a millimetre at this size.
     QPrinter pdf_{QPrinter::HighResolution};
     TMasuriDispozitiv masuri_;
-    QHash<QString, std::optional<double>> masurate_;
 };
 
 QString Milimetri(double mm) {
